@@ -1,0 +1,1 @@
+"""The content baker; docs/content.md describes the source formats."""
