@@ -1,0 +1,28 @@
+"""Samples, a column a channel, as the bytes of a file."""
+import io
+import subprocess
+import tempfile
+import wave
+from pathlib import Path
+
+import numpy as np
+
+from .synth import RATE
+
+
+def wav(samples):
+    data = io.BytesIO()
+    with wave.open(data, "wb") as file:
+        file.setnchannels(samples.shape[1])
+        file.setsampwidth(2)
+        file.setframerate(RATE)
+        file.writeframes(np.round(samples * 32767).astype("<i2").tobytes())
+    return data.getvalue()
+
+
+def mp3(samples):
+    # Only in a file it can seek in does lame record its delay and padding, which a decoder needs to loop without a gap.
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder) / "tune.mp3"
+        subprocess.run(["lame", "--quiet", "--noreplaygain", "-V", "3", "-", path], input=wav(samples), check=True)
+        return path.read_bytes()
