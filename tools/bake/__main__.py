@@ -6,10 +6,10 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path[0] = str(Path(__file__).resolve().parent.parent)
 
-from bake import contact, fonts, jobs, pictures, sheets
+from bake import contact, fonts, jobs, pictures, sheets, sound
 from bake.source import ROOT
 
-BAKERS = [fonts, sheets, pictures]
+BAKERS = [fonts, sheets, pictures, sound]
 
 
 def main():
