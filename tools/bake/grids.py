@@ -127,10 +127,12 @@ class Library:
                     image = recoloured(image, {colour(a, grid, line): colour(b, grid, line) for a, b in zip(old, new)})
                 case ["opacity", alpha, *words]:
                     image = faded(image, line.number_from(alpha))
+                case ["times", scale, *words]:
+                    image = enlarged(image, line.number_from(scale))
                 case [transform, *words] if transform in TRANSFORMS:
                     image = TRANSFORMS[transform](image)
                 case _:
-                    raise line.error("expected at X Y, swap OLD NEW, opacity N, mirror, flip or turn")
+                    raise line.error("expected at X Y, swap OLD NEW, opacity N, times N, mirror, flip or turn")
         return image, place
 
 
