@@ -1,0 +1,26 @@
+find_package(SDL2 REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(utf8cpp REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+
+# Only the header: the library never links to a JVM.
+find_path(JNI_INCLUDE_DIR jni.h HINTS ENV JAVA_HOME PATHS /usr/lib/jvm/default-java PATH_SUFFIXES include REQUIRED)
+
+# The first python3 on PATH need not be the one that has the baker's modules.
+function(has_baker_modules result candidate)
+  execute_process(COMMAND ${candidate} -c "import PIL, numpy, fontTools" RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed)
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+find_program(PYTHON python3 VALIDATOR has_baker_modules REQUIRED)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// A window-sized node, placed by its bottom-left corner, that scales about its centre unless the anchor is set.
+class Layer : public Node {
+public:
+    Layer();
+
+    /// Whether the layer counts as switched on for touches. Its menus, widgets and listeners have their own switches.
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+
+    bool hearsKeys() const { return hearsKeys_; }
+    void setKeysEnabled(bool enabled) { hearsKeys_ = enabled; }
+    /// Asked of the running scene's layers, frontmost first, until one answers true.
+    virtual bool onKeyReleased(KeyCode /*key*/) { return false; }
+
+private:
+    bool touchEnabled_ = false;
+    bool hearsKeys_ = false;
+};
+
+class ColorLayer : public Layer {
+public:
+    explicit ColorLayer(Color color);
+
+protected:
+    void draw(DrawList& list, const Transform& toView, Color tint) const override;
+};
+
+/// The root of a tree that the scene stack can show.
+class Scene : public Node {
+public:
+    Scene();
+
+    static std::shared_ptr<Scene> holding(std::shared_ptr<Node> child);
+};
+
+} // namespace engine
