@@ -1,0 +1,69 @@
+"""The settings screen, the options popup and the achievements list."""
+from kit.canvas import blank, compose, greyed, icon, ink, mix, swapped
+from kit.captions import ASH, WHITE, both, caption
+from kit.vista import NOON, vista
+from kit.widgets import (BLUE, GREEN, PURPLE, RED, SKY, SLATE, STEEL, YELLOW, banner, button, card, disc, panel,
+                         slab, well)
+
+SLIDER_WIDTH = 300
+# An achievement's texts and button centre on this height, below the middle of its row.
+ROW_MIDDLE = -26
+
+
+def speaker(mark):
+    return compose(blank(56, 44), (icon("Speaker", 3), -14, 0), (mark, 14, 0))
+
+
+def settings_panel():
+    music = [(icon("Note"), -312, 78), (caption("MUSIC", 3), -214, 76)]
+    sound = [(speaker(icon("Waves", 3)), 12, 78), (caption("SOUND", 3), 106, 76)]
+    size = [(icon("Gamepad", 3), -312, -2), (caption("BUTTON SIZE", 3), -168, -4)]
+    rows = [(well(720, 76), 0, y) for y in (78, -3)]
+    view = [(well(720, 100), 0, -98), (vista(712, 92, NOON, 20, 0.45), 0, -98)]
+    return compose(panel(820, 540), (banner(460, "SETTINGS", BLUE), 0, 188), *rows, *music, *sound, *size, *view)
+
+
+def achievements_panel(words):
+    trophies = [(icon("Trophy", 3), x, 240) for x in (-284, 284)]
+    return compose(panel(884, 600), (well(832, 464), -4, -36), (banner(500, words, PURPLE, 4), 0, 240), *trophies)
+
+
+def achievement_row(ramp, colour, emblem):
+    reward = (icon("Gem", 3), 164, -34)
+    return compose(blank(808, 184), (card(808, 132, ramp, colour), 4, ROW_MIDDLE), (emblem, -360, ROW_MIDDLE), reward)
+
+
+def claim_button(words, ramp=GREEN, tones=WHITE):
+    return button((124, 76), ramp, caption(words, 3, tones))
+
+
+def settings_pictures():
+    box = compose(blank(72, 64), (card(56, 56, STEEL, ink("K")), 0, 0))
+    yield "mainOptionBackgroundEn.png", settings_panel()
+    yield "optionBackground.png", compose(panel(656, 456), (banner(420, "OPTIONS", BLUE), 0, 160))
+    yield "checkBoxUnchecked.png", box
+    yield "checkBoxChecked.png", compose(box, (icon("Check"), 2, 6))
+    yield "volumeBar.png", card(SLIDER_WIDTH, 28, SKY, ink("u"))
+    yield "mainOptionSnail.png", compose(blank(88, 76), (icon("Snail"), 0, 10))
+    yield "kakaoProgressBarButton.png", disc(48, YELLOW)
+    yield "soundOn.png", speaker(icon("Waves", 3))
+    yield "soundOff.png", speaker(swapped(icon("Times", 3), "wl", "Rr"))
+    yield "privacyButton.png", button((264, 80), BLUE, icon("Lock", 3), caption("PRIVACY", 3))
+    yield "kakaoLogoutButton.png", button((240, 76), SLATE, icon("Doorway", 3), caption("LOG OUT", 3))
+    yield "signoutButton.png", button((140, 56), RED, caption("SIGN OUT", 2))
+
+
+def achievement_pictures():
+    medal = icon("Medal")
+    yield from both("achievementBackground", achievements_panel, "업적", "ACHIEVEMENTS")
+    yield "achievementItemBackground.png", achievement_row(STEEL, mix("K", "d", 0.5), greyed(medal))
+    yield "achievementItemReceiveBackground.png", achievement_row(YELLOW, ink("p"), medal)
+    yield "achievementItemReceivedBackground.png", achievement_row(GREEN, ink("g"), icon("Check", 3))
+    yield from both("achievementReceiveButton", claim_button, "받기", "CLAIM")
+    yield from both("achievementReceiveButtonDisabled", lambda words: claim_button(words, SLATE, ASH), "받기", "CLAIM")
+    yield "games_controller.png", compose(slab(65, 60, GREEN, 2), (icon("Gamepad", 2), 0, 2))
+
+
+def pictures():
+    yield from settings_pictures()
+    yield from achievement_pictures()

@@ -1,0 +1,67 @@
+"""The balance bar, the coin and gem stores and the starter offer."""
+from bake.grids import enlarged
+from kit import hoards
+from kit.canvas import blank, compose, icon, ink
+from kit.captions import ASH, GOLD, LIME, PINK, both, caption
+from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, STEEL, banner, button, card, panel, showcase,
+                         slab, sparkles, well)
+
+COIN_PACKS = (("1,000", 0), ("5,000", 0), ("11,000", 10), ("36,000", 20), ("65,000", 30))
+GEM_PACKS = (("10", 0), ("50", 0), ("110", 10), ("360", 20), ("650", 30))
+# The stores place their title this far left of the panel's middle.
+TITLE_OFFSET = 23
+
+
+def balance(icon_name, can_buy):
+    plus = [(compose(slab(40, 44, GREEN), (icon("Plus", 3), 0, 2)), 82, 0)] if can_buy else []
+    return compose(blank(204, 60), (card(184, 48, STEEL, ink("K")), 0, -1), (icon(icon_name), -76, 0), *plus)
+
+
+def store_panel(hint):
+    return compose(panel(668, 608), (well(592, 452), 0, -38), (caption(hint, 2, ASH), 0, -273))
+
+
+def store_title(words, ramp):
+    return compose(blank(520, 100), (banner(460, words, ramp), TITLE_OFFSET, 0))
+
+
+def pack_title(hoard, amount, bonus, tones):
+    extra = [(caption(f"+{bonus}% BONUS", 2, LIME), 44, -26)] if bonus else []
+    count = caption(amount, 4 if len(amount) > 3 else 5, tones)
+    return compose(blank(336, 128), (enlarged(hoard, 3), -98, 2), (count, 44, 12 if bonus else 0), *extra)
+
+
+def starter_pack(ramp, name, amount, *goods):
+    """Its price is written over the foot of the card, 124 below the middle."""
+    return compose(card(232, 340, ramp, ink("K")), (caption(name, 3), 0, 140), (showcase(200, 152, ramp), 0, 40), *goods,
+                   (caption(amount, 4, GOLD), 16, -60), (icon("Coin", 3), -78, -59), (slab(200, 68, GREEN), 0, -122))
+
+
+def starter_offer():
+    yield "starterPanel.png", compose(panel(820, 540), (banner(580, "STARTER PACKS"), 0, 200),
+                                      *sparkles((-332, 204, 4), (-356, 168, 2)))
+    yield "starterPackSmall.png", starter_pack(SKY, "SCOUT", "1,000", (enlarged(hoards.coins(1), 4), 0, 40))
+    yield "starterPackMiddle.png", starter_pack(PURPLE, "RANGER", "6,000", (enlarged(hoards.coins(2), 4), 0, 40))
+    yield "starterPackBig.png", starter_pack(
+        RED, "CHAMPION", "15,000", (enlarged(hoards.coins(3), 4), 0, 60), (icon("Launcher"), 0, 4))
+
+
+def pictures():
+    for stem, icon_name in (("coin", "Coin"), ("gem", "Gem")):
+        yield f"{stem}.png", icon(icon_name)
+        yield f"{stem}TopButton.png", balance(icon_name, can_buy=True)
+        yield f"{stem}TopButton_NoIAP.png", balance(icon_name, can_buy=False)
+    yield "flag.png", icon("Flag")
+    yield "multiplier.png", icon("Times", 3)
+    yield from both("goldShopBackground", store_panel, "밀어서 더 보기", "DRAG FOR MORE")
+    yield "goldShopItemBackground.png", compose(card(572, 140, STEEL, ink("d")), (showcase(128, 112, BLUE), -208, 2))
+    yield "blueButton.png", slab(192, 84, SKY)
+    yield "blueLongButton.png", slab(232, 84, SKY)
+    yield "buyButton.png", button((160, 72), GREEN, caption("BUY"))
+    yield from both("coinTitle", lambda words: store_title(words, ORANGE), "코인 상점", "COIN SHOP")
+    yield from both("gemTitle", lambda words: store_title(words, PURPLE), "보석 상점", "GEM STORE")
+    yield from both("recommandTag", lambda words: button((84, 40), RED, caption(words, 2, GOLD)), "추천", "BEST")
+    for rank, (coin_pack, gem_pack) in enumerate(zip(COIN_PACKS, GEM_PACKS)):
+        yield f"coinTitle{rank}.png", pack_title(hoards.coins(rank), *coin_pack, GOLD)
+        yield f"gemTitle{rank}.png", pack_title(hoards.gems(rank), *gem_pack, PINK)
+    yield from starter_offer()
