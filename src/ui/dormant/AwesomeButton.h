@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace quorvane {
+
+enum class ControlButton;
+
+/// The forerunner of QuorvaneButton: it swaps pictures while held, and does not wait for the stage to load.
+class AwesomeButton : public Sprite {
+public:
+    AwesomeButton(FramePtr normal, ControlButton type);
+
+    static std::shared_ptr<AwesomeButton> buttonWithTexture(FramePtr normal, FramePtr leftPressed,
+                                                            FramePtr rightPressed, ControlButton type);
+    static std::shared_ptr<AwesomeButton> buttonWithTexture(FramePtr normal, FramePtr pressed, ControlButton type);
+
+    void setButtonType(ControlButton type) { buttonType = type; }
+    void addListener();
+    void enableButton(bool on);
+    Rect rect() const;
+    bool containsTouchLocation(const Touch& touch) const;
+
+private:
+    bool press(const Touch& touch);
+    void steer(Vec2 finger, float bottom, float height);
+    void release();
+
+    bool enabled = true;
+    ControlButton buttonType;
+    FramePtr normalPicture;
+    FramePtr pressedPicture;
+    FramePtr leftPressedPicture;
+    FramePtr rightPressedPicture;
+    TouchSubscription listener;
+};
+
+} // namespace quorvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/EnableLayer.h"
+
+namespace quorvane {
+
+class GameOverLayer : public EnableLayer {
+public:
+    GameOverLayer();
+
+    static std::shared_ptr<GameOverLayer> create();
+
+    void restart();
+    /// Leaves for the theme list.
+    void goStages();
+    void goTitle();
+    void hideAds() {}
+
+    // Kept, but reached from no screen (../dormant/PopupExtras.cpp)
+
+    void runOpenAnimation();
+    void runButtonAnimation(Node& node, float delaySeconds);
+
+private:
+    Sprite* background;
+};
+
+} // namespace quorvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Menu.h"
+
+// Small parts that several screens are built from.
+
+namespace quorvane {
+
+/// An invisible button over the whole window: nothing behind it can be touched.
+std::shared_ptr<Button> makeCover(Pressable::Handler onTap = {});
+/// A cover that also dims what is behind it.
+std::shared_ptr<Button> makeBackdrop();
+
+/// Hidden, at the window's centre; see startSpinning.
+std::shared_ptr<Sprite> makeSandglass();
+
+/// A line in the HUD's bitmap font.
+std::shared_ptr<BitmapLabel> makeHudLabel(std::string_view text, float scale);
+
+enum class ArrowDirection { Up, Down, Left, Right };
+
+/// For the markets whose devices cannot drag a list.
+std::shared_ptr<MenuItem> makeScrollArrow(ArrowDirection direction, Pressable::Handler onTap);
+
+} // namespace quorvane

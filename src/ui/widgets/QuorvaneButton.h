@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace quorvane {
+
+enum class ControlButton;
+
+/// A button of the on-screen pad. It only sets the held keys, which the stage reads.
+class QuorvaneButton : public Sprite {
+public:
+    QuorvaneButton(FramePtr texture, ControlButton type);
+
+    /// Without `addListener` it is only a picture.
+    static std::shared_ptr<QuorvaneButton> buttonWithTexture(FramePtr texture, ControlButton type);
+
+    void setButtonType(ControlButton type) { buttonType = type; }
+    void addListener();
+    void removeUsedAssets() { listener.reset(); }
+    /// Lets go of the button's keys either way.
+    void enableButton(bool on);
+
+    /// A little larger than the picture, about its anchor.
+    Rect rect() const;
+    bool containsTouchLocation(const Touch& touch) const;
+
+    bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
+    void onTouchEnded(const Touch& touch);
+
+    /// What the scale returns to on release.
+    float originalScale = 1;
+
+private:
+    void lean(ControlButton direction);
+
+    ControlButton buttonType;
+    bool enabled = true;
+    FramePtr originalTexture;
+    TouchSubscription listener;
+};
+
+/// Lets go of what a pad button of this type can hold.
+void releaseKeysOf(ControlButton type);
+
+/// Scales and places the pad for a button-size setting from 0 to 1.
+void layOutPad(QuorvaneButton& directionPad, QuorvaneButton& fire, QuorvaneButton& jump, float setting);
+
+} // namespace quorvane
