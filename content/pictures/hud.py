@@ -3,7 +3,7 @@ from PIL import Image, ImageOps
 
 from bake.grids import faded
 from kit.canvas import beside, blank, compose, icon, ink, mix, star, swapped
-from kit.captions import GOLD, caption
+from kit.captions import caption
 from kit.widgets import BLUE, LIFT, PURPLE, RED, SKY, SLATE, STEEL, YELLOW, button, card, disc, rounded, slab, well
 
 RESTING, PRESSED = 110, 190
@@ -20,6 +20,11 @@ def pad(left_down=False, right_down=False):
 
 def thumb_button(ramp, icon_name, opacity):
     return compose(faded(disc(140, ramp), opacity), (faded(icon(icon_name), 220), 0, LIFT))
+
+
+def video_heart():
+    reward = beside(icon("Heart", 2), caption("+1", 3), gap=0)
+    return compose(disc(116, YELLOW), (icon("Screen"), 0, 18), (reward, 0, -28))
 
 
 def bar(letters):
@@ -40,8 +45,7 @@ def controls():
     for stem, ramp, icon_name in (("invisibleButton", PURPLE, "Ghost"), ("immortalButton", YELLOW, "Shield")):
         yield f"{stem}.png", compose(disc(30, ramp, 1), (icon(icon_name, 1), 0, 1))
         yield f"{stem}Down.png", compose(disc(30, SLATE, 1), (icon(icon_name, 1), 0, 0))
-    yield "heartVideo.png", compose(
-        disc(116, YELLOW), (icon("Screen"), -4, 12), (icon("Heart", 3), 28, -8), (caption("FREE", 3, GOLD), 0, -40))
+    yield "heartVideo.png", video_heart()
 
 
 def talk_panel():
@@ -62,6 +66,6 @@ def pictures():
     yield "achievementBar.png", compose(card(360, 48, YELLOW, ink("K"), 2), (well(36, 32, cell=2), -149, 1))
     yield "dialogBox.png", talk_panel()
     yield "yellowStar.png", star()
-    yield "grayStar.png", swapped(star(), "wYyo", "lDdK")
+    yield "grayStar.png", swapped(star(), "wYyo", "wlDd")
     yield "yellowCheck.png", swapped(icon("Check"), "HhG", "Yyo")
     yield "sandglass.png", icon("Hourglass", 6)

@@ -19,7 +19,8 @@ MENU_BUTTONS = (
 
 
 def message_box(icon_name):
-    return compose(panel(568, 400), (well(480, 184), 0, 20), (icon(icon_name), 0, 144))
+    return compose(panel(568, 400), (well(480, 184), 0, 20), (ribbon(280, BLUE, 48), 0, 146),
+                   (icon(icon_name), 0, 148))
 
 
 def side_panel(*pieces):
@@ -36,21 +37,25 @@ def framed_view(height, sky, icon_name):
     return compose(well(264, height + 2 * CELL), (view, 0, 0))
 
 
+def pause_panel():
+    return side_panel((banner(300, "PAUSE", BLUE), 216), (framed_view(120, NIGHT, "Campfire"), -35))
+
+
 def game_over_panel():
-    title = compose(blank(280, 140), (caption("GAME", 7, "Rr"), 0, 32), (caption("OVER", 7, "Rr"), 0, -32))
-    return side_panel((compose(rays(280, "R", 110), (title, 0, 0)), 206), (framed_view(104, DUSK, "Grave"), -46))
+    title = compose(ribbon(300, RED, 132), (caption("GAME", 6, GOLD), 0, 28), (caption("OVER", 6, GOLD), 0, -22))
+    return side_panel((title, 204), (framed_view(104, DUSK, "Grave"), -46))
 
 
 def stage_clear_panel(words):
     width, height = 640 - 2 * FRAME, 332
-    view = compose(vista(width, height, NOON), (rays(560, "w", 190), 0, 10))
+    view = compose(vista(width, height, NOON, 32, 1.2), (rays(480, "w", 170), 0, 20))
     lining = compose(cloth(width, 480), (Image.new("RGBA", (width, height + CELL), ink("k")), 0, 72), (view, 0, 74))
     confetti = sparkles((-232, 110, 4), (240, 84, 4), (-96, 132, 3), (-256, 20, 2), (262, 140, 2))
     return compose(blank(640, 600), (panel(640, 520, lining), 0, -8), *confetti, (banner(580, words, size=6), 0, 236))
 
 
 def continue_panel():
-    return compose(panel(640, 540), (rays(400, "R", 170), 0, 0), (icon("BrokenHeart", 8), 0, -4),
+    return compose(panel(640, 540), (rays(400, "P", 200), 0, 0), (icon("BrokenHeart", 8), 0, -4),
                    (ribbon(456, PURPLE), 0, 195), *sparkles((132, 76, 4), (160, -60, 3), (-116, 96, 2)))
 
 
@@ -69,7 +74,7 @@ def pictures():
     for stem, ramp, icon_name, *words in MENU_BUTTONS:
         yield from both(stem, lambda text: menu_button(ramp, icon_name, text), *words)
 
-    yield "pauseBackground.jpg", side_panel((banner(300, "PAUSE", BLUE), 216), (framed_view(120, NIGHT, "Campfire"), -35))
+    yield "pauseBackground.jpg", pause_panel()
     yield "gameOverBackground.png", game_over_panel()
     yield "reviveBackground.png", continue_panel()
     yield from both("reviveBackgroundFont", lambda words: caption(words, 5, GOLD), "계속할까요?", "CONTINUE?")

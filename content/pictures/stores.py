@@ -1,10 +1,10 @@
 """The balance bar, the coin and gem stores and the starter offer."""
 from bake.grids import enlarged
 from kit import hoards
-from kit.canvas import blank, compose, icon, ink
+from kit.canvas import beside, blank, compose, icon, ink
 from kit.captions import ASH, GOLD, LIME, PINK, both, caption
-from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, STEEL, banner, button, card, panel, showcase,
-                         slab, sparkles, well)
+from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, STEEL, YELLOW, banner, button, card, panel,
+                         showcase, slab, sparkles, well)
 
 COIN_PACKS = (("1,000", 0), ("5,000", 0), ("11,000", 10), ("36,000", 20), ("65,000", 30))
 GEM_PACKS = (("10", 0), ("50", 0), ("110", 10), ("360", 20), ("650", 30))
@@ -13,7 +13,7 @@ TITLE_OFFSET = 23
 
 
 def balance(icon_name, can_buy):
-    plus = [(compose(slab(40, 44, GREEN), (icon("Plus", 3), 0, 2)), 82, 0)] if can_buy else []
+    plus = [(compose(slab(40, 44, GREEN), (icon("Plus", 2), 0, 2)), 82, 0)] if can_buy else []
     return compose(blank(204, 60), (card(184, 48, STEEL, ink("K")), 0, -1), (icon(icon_name), -76, 0), *plus)
 
 
@@ -33,17 +33,18 @@ def pack_title(hoard, amount, bonus, tones):
 
 def starter_pack(ramp, name, amount, *goods):
     """Its price is written over the foot of the card, 124 below the middle."""
-    return compose(card(232, 340, ramp, ink("K")), (caption(name, 3), 0, 140), (showcase(200, 152, ramp), 0, 40), *goods,
-                   (caption(amount, 4, GOLD), 16, -60), (icon("Coin", 3), -78, -59), (slab(200, 68, GREEN), 0, -122))
+    coins = beside(icon("Coin", 3), caption(amount, 4, GOLD), gap=4)
+    return compose(card(232, 340, ramp, ink("K")), (caption(name, 3), 0, 140), (showcase(200, 152, ramp), 0, 40),
+                   *goods, (coins, 0, -60), (slab(200, 68, GREEN), 0, -122))
 
 
 def starter_offer():
     yield "starterPanel.png", compose(panel(820, 540), (banner(580, "STARTER PACKS"), 0, 200),
-                                      *sparkles((-332, 204, 4), (-356, 168, 2)))
+                                      *sparkles((-332, 204, 4), (-356, 168, 2), (328, 176, 3)))
     yield "starterPackSmall.png", starter_pack(SKY, "SCOUT", "1,000", (enlarged(hoards.coins(1), 4), 0, 40))
     yield "starterPackMiddle.png", starter_pack(PURPLE, "RANGER", "6,000", (enlarged(hoards.coins(2), 4), 0, 40))
     yield "starterPackBig.png", starter_pack(
-        RED, "CHAMPION", "15,000", (enlarged(hoards.coins(3), 4), 0, 60), (icon("Launcher"), 0, 4))
+        YELLOW, "CHAMPION", "15,000", (enlarged(hoards.coins(3), 4), 0, 60), (icon("Launcher"), 0, 4))
 
 
 def pictures():

@@ -1,10 +1,10 @@
 """The title's buttons and prompt, and the frames and locks of the theme and stage lists."""
 from PIL import ImageOps
 
-from kit.canvas import beside, blank, compose, icon, ink, mix, star, swapped, tiled
-from kit.captions import both, caption
-from kit.widgets import (BLUE, GREEN, LIFT, ORANGE, PURPLE, RED, SKY, SLATE, STEEL, YELLOW, button, card, disc,
-                         rays, slab, well)
+from kit.canvas import beside, blank, compose, icon, ink, star, swapped, tiled
+from kit.captions import both, caption, footnote
+from kit.widgets import (BLUE, GREEN, LIFT, ORANGE, PURPLE, RED, SKY, SLATE, WOOD, YELLOW, button, card, disc,
+                         rays, riveted, slab, well)
 
 TILE = 128
 STAGE_BUTTON, STAGE_PLATE = (182, 160), (128, 136)
@@ -17,13 +17,12 @@ BILINGUAL_TILES = (
 ENGLISH_TILES = (
     ("mainInviteButton", GREEN, "Friend", "INVITE"),
     ("messageBoxButton", SKY, "Letter", "MAIL"),
-    ("moreApps", SLATE, "Tiles", "MORE"),
+    ("moreApps", SLATE, "Joystick", "MORE"),
 )
 
 
 def tile(ramp, icon_name, words):
-    lettering = caption(words, 2 if words.isascii() else 3)
-    return compose(slab(TILE, TILE, ramp), (icon(icon_name), 0, 16), (lettering, 0, -36))
+    return compose(slab(TILE, TILE, ramp), (icon(icon_name), 0, 16), (footnote(words), 0, -36))
 
 
 def shop_tile(words):
@@ -36,10 +35,14 @@ def prompt(words):
     return beside(arrow, caption(words, 5), ImageOps.mirror(arrow), gap=20)
 
 
+def chain(width, scale):
+    link = icon("Link", scale)
+    return tiled(link.crop((scale, 0, link.width - scale, link.height)), width, link.height)
+
+
 def chained_board():
-    link = icon("Link").crop((4, 0, 52, 24))
-    chain = tiled(link, 488, link.height)
-    return compose(blank(488, 208), (chain, 0, 28), (chain, 0, -28), (card(176, 184, STEEL, ink("K")), 0, 0))
+    chains = [(chain(488, 4), 0, y) for y in (28, -28)]
+    return compose(blank(488, 208), *chains, (riveted(slab(176, 184, SLATE), 20), 0, 0))
 
 
 def star_board():
@@ -47,8 +50,15 @@ def star_board():
     return compose(blank(304, 128), (card(296, 72, YELLOW, ink("K", 235)), 4, -24), (star(2), -100, -20))
 
 
-def stage_button(ramp, *pieces):
-    return compose(blank(*STAGE_BUTTON), (slab(*STAGE_PLATE, ramp), 0, 0), *pieces)
+def open_stage():
+    """A tuft of turf grows over its top, and the stars lie in the sunken field."""
+    plate = compose(slab(*STAGE_PLATE, WOOD), (well(112, 60, ink("b"), "N"), 0, -24))
+    return compose(blank(*STAGE_BUTTON), (plate, 0, 0), (icon("Tuft"), 0, 64))
+
+
+def locked_stage():
+    plate = riveted(slab(*STAGE_PLATE, SLATE), 14)
+    return compose(blank(*STAGE_BUTTON), (plate, 0, 0), (chain(120, 2), 0, -4), (icon("Lock", 3), 0, -2))
 
 
 def title_pictures():
@@ -71,5 +81,5 @@ def pictures():
     yield "lock.png", icon("Lock", 8)
     yield "themeButtonLock.png", chained_board()
     yield "themeStarBoard.png", star_board()
-    yield "clearedStageBackground.png", stage_button(ORANGE, (well(112, 60, mix("r", "k", 0.35), "y"), 0, -22))
-    yield "lockedStageBackground.png", stage_button(SLATE, (swapped(icon("Lock", 3), "YyoB", "lDdK"), 0, -2))
+    yield "clearedStageBackground.png", open_stage()
+    yield "lockedStageBackground.png", locked_stage()

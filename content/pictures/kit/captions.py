@@ -9,7 +9,7 @@ from .canvas import blank, ink
 
 WHITE, GOLD, ICE, PINK, LIME, ASH = "wl", "Yy", "Cc", "mP", "Hh", "lD"
 # By the size of a caption: the Korean font's height, and how much its pixels are enlarged.
-HANGUL_SIZES = {1: (11, 1), 2: (18, 1), 3: (26, 1), 4: (16, 2), 5: (20, 2), 6: (24, 2), 7: (28, 2)}
+HANGUL_SIZES = {1: (11, 1), 2: (18, 1), 3: (26, 1), 4: (18, 2), 5: (21, 2), 6: (24, 2), 7: (28, 2)}
 LOWER_TONE_FROM = 0.7
 
 
@@ -37,6 +37,11 @@ def caption(text, size=4, tones=WHITE):
     result.paste(ink("k"), mask=ImageChops.lighter(spread, ImageChops.offset(spread, 0, drop)))
     result.paste(face, (line, line), mask)
     return result
+
+
+def footnote(text):
+    """The smallest caption that reads well: Hangul needs more room than the alphabet."""
+    return caption(text, 2 if text.isascii() else 3)
 
 
 def both(stem, draw, korean, english):

@@ -14,13 +14,13 @@ def chest(piece, old="", new=""):
     return [(lid, 0, 4), *heap(piece, (0, 5), (-6, 2), (6, 2), (0, 0)), (front, 0, -7)]
 
 
-def hoard(single, small, sack, rank):
-    """Drawn at one point a pixel. `single` is the currency's icon and `small` what heaps are made of."""
+def hoard(large, single, small, sack, rank):
+    """Drawn at one point a pixel. The currency comes in three sizes; heaps are made of `small`."""
     royal = [*chest(small, "NnB", "oRr"), (icon("Crown", 1), 0, 9), *heap(small, (-13, -10), (13, -10))]
     pieces = (
-        heap(single, (-4, 2), (4, -3)),
-        [*heap(small, (0, 6), (0, 0), (-9, -3), (9, -3)), (single, 0, -6)],
-        [(sack, -2, 0), (small, -11, -6), (single, 8, -5)],
+        [(large, 0, 0), *sparkles((10, 8, 1))],
+        [*heap(small, (-10, 4), (10, 4), (0, 9), (-11, -4), (11, -4)), (large, 0, -3)],
+        [(sack, 0, 2), (small, -11, -7), (single, 9, -7), *sparkles((12, 7, 1))],
         [*chest(small), (single, 10, -8)],
         [*royal, *sparkles((-14, 8, 1), (15, 5, 1))],
     )
@@ -28,8 +28,9 @@ def hoard(single, small, sack, rank):
 
 
 def coins(rank):
-    return hoard(icon("Coin", 1), icon("CoinStack", 1), icon("Sack", 1), rank)
+    return hoard(icon("BigCoin", 1), icon("Coin", 1), icon("CoinStack", 1), icon("Sack", 1), rank)
 
 
 def gems(rank):
-    return hoard(icon("Gem", 1), icon("GemShard", 1), swapped(icon("Sack", 1), "sNnBb", "CcUuK"), rank)
+    pouch = swapped(icon("Sack", 1), "sNnBb", "HhGgK")
+    return hoard(icon("BigGem", 1), icon("Gem", 1), icon("GemShard", 1), pouch, rank)

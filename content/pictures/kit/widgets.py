@@ -82,6 +82,11 @@ def card(width, height, ramp, colour, cell=CELL):
     return enlarged(image, cell)
 
 
+def riveted(picture, inset):
+    x, y = picture.width // 2 - inset, picture.height // 2 - inset
+    return compose(picture, *((bare_icon("Rivet", 2), dx, dy + LIFT) for dx in (-x, x) for dy in (-y + LIFT, y - LIFT)))
+
+
 def button(size, ramp, *contents):
     return compose(slab(*size, ramp), (beside(*contents), 0, LIFT))
 
