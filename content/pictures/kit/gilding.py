@@ -10,7 +10,7 @@ GOLD = ("w", ("fff6c0", "Y", "Y", "y", "y", "o"), "r")
 LEAF = ("w", ("eaf9b0", "H", "H", "h"), "g")
 ICE = ("w", ("w", "C", "C", "c"), "u")
 EMBER = ("fff6c0", ("Y", "y", "o", "R"), "p")
-MARGIN = 7
+MARGIN = 10
 
 
 def doubled(mask):
@@ -40,8 +40,10 @@ def gilded(mask, metal=GOLD, depth=3, rim=None):
     highlight, tones, side = metal
     solid = np.any([shifted(face, 0, down) for down in range(depth + 1)], axis=0)
     if rim:
-        art.fill(grown(solid, 3), rim)
-    art.fill(grown(solid, 2 if rim else 1), "k")
+        plate = ~grown(~grown(solid, 5), 3)
+        art.fill(grown(plate), rim)
+        art.fill(plate, "k")
+    art.fill(grown(solid), "k")
     art.fill(solid, side)
     art.ramp(face, (art.y - MARGIN) / len(mask), tones)
     art.tint(edge(face, 1, 0) | edge(face, 0, 1), side, 0.35)

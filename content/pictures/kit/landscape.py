@@ -5,6 +5,12 @@ import numpy as np
 
 from kit.painting import edge, grown, mix, shifted, wobble
 
+# Across, up and radius of a cloud's puffs as shares of its size, the back ones first.
+PUFFS = (
+    (-0.06, 0.55, 0.46), (0.14, 0.42, 0.38), (-0.24, 0.26, 0.36), (0.3, 0.16, 0.3),
+    (-0.4, 0.05, 0.24), (0.44, 0.02, 0.19), (0.08, 0.08, 0.34), (-0.12, 0.02, 0.28),
+)
+
 
 def sky(art, horizon, colours):
     art.ramp(art.all, art.y / horizon, colours)
@@ -20,7 +26,7 @@ def stars(art, lowest, twinkles=()):
 
 def sun(art, x, y, radius, rays=0.1):
     spokes = np.sin(np.arctan2(art.y - y, art.x - x) * 13 + 1) > 0.2
-    art.fade(spokes, 1 - art.distance(x, y) / (radius * 7), "ffe9b0", rays * 2, 3)
+    art.fade(spokes, 1 - art.distance(x, y) / (radius * 4.5), "ffe9b0", rays * 2, 3)
     art.glow(x, y, radius * 2.4, "ffe9a0", 0.8)
     art.fill(art.disc(x, y, radius), "fff2b8")
     art.fill(art.disc(x, y, radius - 2), "fffbe4")
@@ -38,23 +44,19 @@ def moon(art, x, y, radius):
 
 
 def cloud(art, x, base, width, tones, seed=0, height=None):
-    """A heap of puffs on a flat base, the back row first."""
-    random, height = Random(seed), height or width / 4
+    """A heap of puffs on a flat base."""
+    random, height = Random(seed), height or width / 3.6
     light, middle, shade = tones
-    for row in (1, 0.62, 0.28):
-        across = -0.5 * (1.25 - row * 0.75)
-        last = -across
-        while across < last:
-            bulk = max(0.2, 1 - abs(across) * 1.7)
-            radius = 2.5 + min(height * 0.42, 9) * bulk * random.uniform(0.7, 1.15)
-            at = x + across * width, base - height * row * bulk + radius * 0.55
-            puff = art.disc(*at, radius * 1.3, 1.3) & (art.y < base)
-            art.fill(puff, shade if row < 0.3 else middle)
-            art.fill(puff & art.disc(at[0] - 2, at[1] - radius * 0.45, radius * 1.25, 1.3), middle)
-            art.fill(puff & ~art.disc(at[0] + 1, at[1] + 1 + row * 2.5, radius * 1.35, 1.3), light)
-            across += radius * 1.35 / width
-    art.fill(art.box(x - width * 0.62, base - 1, width * 1.24, 1), shade)
-    art.fill(art.box(x - width * 0.3, base + 1, width * 0.7, 1), shade)
+    lean = random.choice((-1, 1))
+    for across, lift, bulk in PUFFS:
+        radius = height * bulk * random.uniform(0.88, 1.12)
+        at = np.array((x + lean * across * width, base - height * lift))
+        squash = max(1.1, width / height / 3.2)
+        puff = art.disc(*at, radius * squash, squash) & (art.y < base)
+        art.fill(puff, middle)
+        art.fill(puff & art.disc(*at - radius * np.array((0.2, 0.36)), radius * squash * 0.92, squash), light)
+        art.fill(puff & (art.y >= base - height * 0.14 + np.sin(art.x / 3) * 0.9), shade)
+    art.fill(art.box(x - width * 0.58, base - 1, width * 1.16, 1), shade)
 
 
 def mountain(art, x, top, foot, tones, haze, slope=1.15, snow=None):

@@ -41,7 +41,7 @@ def grown(mask, steps=1):
 
 def wobble(at, wavelength, seed):
     """Smooth noise from -1 to 1."""
-    knots = np.random.RandomState(seed).uniform(-1, 1, 512)
+    knots = np.random.RandomState(abs(seed)).uniform(-1, 1, 512)
     return np.interp(at / wavelength % 511, np.arange(512), knots)
 
 

@@ -21,7 +21,7 @@ def emblem(roaring):
     art.fill(art.disc(55.5, 29, 25), "k")
     art.ramp(art.disc(55.5, 29, 24), art.y / 50, "wYyo" if roaring else "uUcC")
     art.stamp("dragonBust", 56, 53)
-    landscape.cloud(art, 56, 60, 62, "wlD" if roaring else ("w", "d9def0", "l"), 2, 13)
+    landscape.cloud(art, 56, 60, 62, ("w", "d0d5ea", "l"), 2, 14)
     if roaring:
         art.stamp("dragonFlame", 83, 34)
     return art.picture(1)
@@ -38,5 +38,5 @@ def pictures():
     yield "logoDragon2.png", enlarged(emblem(roaring=True), PIXEL)
     splash = background(376, 160)
     splash.stamp(emblem(roaring=True), 188, 85)
-    splash.stamp(name(), 188, 110)
+    splash.stamp(name(), 188, 114)
     yield "kakaoSplash.png", splash.picture()

@@ -9,17 +9,17 @@ WIDTH, HEIGHT = 376, 160
 MIDDLE = WIDTH // 2
 SHORE, GROUND = 93, 104
 SKY = ("232a66", "33317d", "4f3a8f", "77449b", "a8509c", "d9629a", "f48288", "fca57c", "ffc97e")
-HIGH_CLOUD, LOW_CLOUD = ("c76aa6", "80489c", "603e94"), ("ffd6a4", "f7928e", "d46c9a")
+HIGH_CLOUD, LOW_CLOUD = ("a85aa6", "80489c", "603e94"), ("ffd6a4", "f7928e", "d46c9a")
 FAR_STONE, FAR_ROOF = ("a8629e", "6c4088", "4d3274"), ("8c3c78", "4a2660")
 CRAG = ("a98bb0", "66568a", "483c6a", "2c2244")
 
 
 def distance(art):
     landscape.sky(art, SHORE - 4, SKY)
-    landscape.stars(art, 44, ((88, 22), (292, 16), (24, 30), (352, 34)))
+    landscape.stars(art, 44, ((88, 22), (292, 16), (24, 30), (360, 40)))
     landscape.sun(art, MIDDLE, 80, 25, rays=0.07)
-    for seed, (x, base, width) in enumerate(((52, 42, 84), (332, 30, 70), (128, 16, 44), (250, 13, 36))):
-        landscape.cloud(art, x, base, width, HIGH_CLOUD, seed, width / 6)
+    for seed, (x, base, width) in enumerate(((52, 42, 84), (326, 34, 64))):
+        landscape.cloud(art, x, base, width, HIGH_CLOUD, seed, width / 5)
     for seed, (x, base, width) in enumerate(((118, 72, 70), (8, 66, 60), (262, 70, 76), (356, 62, 64))):
         landscape.cloud(art, x, base, width, LOW_CLOUD, seed + 5)
     for x, top in ((140, 73), (238, 75), (72, 52), (318, 46), (22, 60), (366, 58)):
@@ -28,7 +28,7 @@ def distance(art):
     art.fill(art.disc(MIDDLE, SHORE, 30, 4.2), FAR_STONE[2])
     masonry.castle(art, MIDDLE, SHORE - 5, FAR_STONE, FAR_ROOF, 0.62)
     landscape.lake(art, SHORE, "6a5ab8", "fff2b8", MIDDLE)
-    for x, y in ((150, 66), (158, 62), (222, 66)):
+    for x, y in ((146, 68), (156, 64), (222, 67)):
         art.stamp("sceneBird", x, y, haze=("77449b", 0.7))
 
 
@@ -44,17 +44,16 @@ def woods(art):
 
 
 def rivals(art):
-    landscape.crag(art, ((244, 106), (250, 99), (254, 94), (284, 93), (296, 97), (304, 106)), CRAG, 3)
-    art.stamp("dragonRearing", 276, 96, mirror=True)
-    art.stamp("pimoAiming", 103, GROUND + 1)
+    landscape.crag(art, ((246, 106), (252, 100), (256, 96), (286, 95), (298, 99), (304, 106)), CRAG, 3)
+    art.stamp("dragonRearing", 276, 98, mirror=True)
+    landscape.crag(art, ((80, 106), (85, 99), (88, 97), (113, 97), (119, 101), (123, 106)), CRAG, 5)
+    art.stamp("pimoAiming", 107, 99)
 
 
 def foreground(art):
     landscape.meadow(art, GROUND)
-    for x, y in ((34, 138), (338, 146)):
-        art.glow(x, y - 4, 16, "c", 0.35)
-        art.stamp("sceneCrystal", x, y)
-    art.fade(art.y > GROUND + 6, (art.y - GROUND + 4) / 52, "241a38", 0.85, 6)
+    art.fade(art.y > GROUND + 6, (art.y - GROUND + 4) / 52, "241a38", 0.8, 6)
+    art.tint(art.y >= GROUND - 1, "4f3a8f", 0.12)
 
 
 def tail(art, left, right, level):
@@ -71,20 +70,21 @@ def tail(art, left, right, level):
     art.stamp("logotypeTailTip", right + 7, level + 6)
 
 
-def titled(name):
+def titled(name, underlined):
     art = Painting(WIDTH, HEIGHT)
     distance(art)
     woods(art)
-    foreground(art)
-    logotype = gilding.gilded(gilding.shape_of(sprite(name)), rim="ffe9c8")
-    half = logotype.width // 2 - gilding.MARGIN
-    tail(art, MIDDLE - half + 20, min(MIDDLE + half - 12, 228), 51)
-    art.stamp(logotype, MIDDLE, 54)
-    art.stamp("sceneTwinkle", MIDDLE - half + 4, 25)
+    logotype = gilding.gilded(gilding.shape_of(sprite(name)), depth=2, rim="ffe9c8")
+    left = MIDDLE - logotype.width // 2 + gilding.MARGIN
+    if underlined:
+        tail(art, left + 20, 222, 49)
+    art.stamp(logotype, MIDDLE, logotype.height + 7)
+    art.stamp("sceneTwinkle", left + 4, 24)
     rivals(art)
+    foreground(art)
     return art.picture()
 
 
 def pictures():
-    yield "mainBackgroundEn.png", titled("logotypeEn")
-    yield "mainBackgroundKr.png", titled("logotypeKr")
+    yield "mainBackgroundEn.png", titled("logotypeEn", underlined=True)
+    yield "mainBackgroundKr.png", titled("logotypeKr", underlined=False)

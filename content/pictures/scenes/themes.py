@@ -1,0 +1,85 @@
+"""The pictures of the theme and stage selection."""
+from typing import Callable, NamedTuple
+
+from bake.grids import enlarged
+from kit import gilding, landscape, widgets, worlds
+from kit.canvas import blank, compose
+from kit.captions import GOLD, caption
+from kit.painting import PIXEL, Painting
+
+SCREEN = (376, 180)
+SCREEN_GROUND = 154
+BUTTON = (528, 432)
+VIEW = (122, 98)
+VIEW_GROUND = 87
+SKY = ("232a66", "2a3f86", "2c56a8", "3a74c8", "5498e0", "7cbcee", "b4dcf4", "ffe6c8")
+
+
+class World(NamedTuple):
+    name: str
+    paint: Callable
+    metal: tuple
+    ribbon: widgets.Ramp
+    # Sprite, x and height above the ground of those met there.
+    cast: tuple
+
+
+WORLDS = (
+    World("MOUNTAIN", worlds.mountains, gilding.LEAF, widgets.GREEN, (("wolf1.png", 80, 0), ("chick1.png", 104, 0))),
+    World("CITY", worlds.city, gilding.ICE, widgets.BLUE, (("dog1.png", 78, 0), ("lizardStand.png", 106, 0))),
+    World("CASTLE", worlds.castle, gilding.EMBER, widgets.PURPLE,
+          (("armorLizardStand.png", 106, 0), ("bat1.png", 106, 44))),
+)
+
+
+def name_plate(world):
+    return enlarged(gilding.gilded(gilding.headline(world.name), world.metal, 2), PIXEL)
+
+
+def button(world):
+    art = Painting(*VIEW)
+    world.paint(art, VIEW_GROUND)
+    for frame in ("pimoFire1.png", "pimoLeg2.png"):
+        art.stamp(frame, 28, VIEW_GROUND)
+    for frame, x, height in world.cast:
+        art.stamp(frame, x, VIEW_GROUND - height, mirror=True)
+    # The game writes the theme's number on the right of the ribbon.
+    heading = (widgets.ribbon(BUTTON[0] - 24, world.ribbon, 84), 0, 166), (caption(world.name, 5), -44, 164)
+    return compose(widgets.panel(*BUTTON, art.picture()), *heading)
+
+
+def stage_background(world):
+    art = Painting(*SCREEN)
+    world.paint(art, SCREEN_GROUND)
+    art.fade(art.all, (art.y - SCREEN_GROUND) / 26, "k", 0.5)
+    return art.picture()
+
+
+def stage_title(world):
+    return compose(blank(520, 120), (widgets.ribbon(480, widgets.SLATE, 92), 0, 0), (name_plate(world), 0, 2))
+
+
+def above_the_clouds():
+    art = Painting(*SCREEN)
+    landscape.sky(art, 140, SKY)
+    landscape.stars(art, 40, ((100, 44), (290, 22), (30, 26)))
+    for seed, (x, base, width) in enumerate(((40, 70, 60), (310, 56, 70), (150, 84, 50))):
+        landscape.cloud(art, x, base, width, ("9cc8f2", "74acea", "5c9ce2"), seed)
+    for x, top in ((20, 96), (92, 82), (190, 100), (286, 78), (352, 98)):
+        landscape.mountain(art, x, top, 160, ("8ea4d8", "6a7ebc"), "e8e4f4", 1.0, ("fff6ea", "bccbea"))
+    for row, tones in enumerate((("ffeedc", "e4d8ee", "c8c8ea"), ("fff8ee", "dcdcf4", "bcc4ea"), worlds.WHITE_CLOUD)):
+        base = 154 + row * 15
+        art.fill(art.y >= base - 2, tones[2])
+        for seed, x in enumerate(range(row * 23 - 20, art.width + 40, 58)):
+            landscape.cloud(art, x, base + seed % 3, 76, tones, seed + row)
+    return art.picture()
+
+
+def pictures():
+    sky = above_the_clouds()
+    for name, words in (("themeBackground.jpg", "테마 선택"), ("themeBackgroundEn.png", "SELECT THEME")):
+        yield name, compose(sky, (widgets.ribbon(480), 0, 250), (caption(words, 4, GOLD), 0, 250))
+    for index, world in enumerate(WORLDS):
+        yield f"themeButton{index}.png", button(world)
+        yield f"theme{index}Background.png", stage_background(world)
+        yield f"theme{index}Title.png", stage_title(world)

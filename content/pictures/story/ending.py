@@ -1,0 +1,73 @@
+"""The castle's roof, the night that the view climbs into, and the morning of the credits."""
+from kit import landscape, masonry, worlds
+from kit.painting import Painting, edge, grown
+
+# Both backdrops are stretched to the window's width and stand on its bottom edge.
+WIDTH = 240
+MIDDLE = WIDTH // 2
+NIGHT = ("100c26", "171233", "1c1640", "21184a", "2f1f5c", "45266a", "642c72", "8c3670", "c4506c", "f08070")
+DAWN = ("2a3f86", "3a58a2", "5a74b8", "8c88c4", "c898be", "f2ae9e", "ffd09a", "ffe8b0")
+
+
+def battlements(art, floor):
+    wall = masonry.battlement(art, -4, floor - 18, WIDTH + 8, 18, 8)
+    art.fill(grown(wall), "K")
+    masonry.bricks(art, wall, worlds.DARK_STONE, 8, 4)
+    art.fill(edge(wall, 0, -1) | edge(wall, -1, 0), worlds.DARK_STONE[0])
+    masonry.flagstones(art, floor, ("b3b8d1", "6e6a94", "5c5684"), 30)
+    for x in (48, WIDTH - 48):
+        art.glow(x, floor - 25, 24, "ffb060", 0.4)
+        art.stamp("sceneTorch", x, floor - 15)
+
+
+def roof():
+    art = Painting(WIDTH, 340)
+    floor = art.height - 40
+    art.ramp(art.all, (art.y / (floor - 14)) ** 2, NIGHT)
+    art.fade(art.all, 1 - abs(art.y - 170 + art.x * 0.55) / 44 - art.chance(6) * 0.25, "8c78d0", 0.3, 3)
+    landscape.stars(art, floor + 80, ((36, 30), (204, 22), (186, 96), (60, 128), (150, 168), (24, 206), (214, 200)))
+    landscape.moon(art, MIDDLE, 54, 30)
+    for seed, (x, base, width) in enumerate(((70, 92, 76), (176, 80, 60), (204, 150, 64), (30, 176, 70))):
+        landscape.cloud(art, x, base, width, worlds.NIGHT_CLOUD, seed)
+    for x, top in ((78, 48), (170, 52), (124, 38)):
+        landscape.mountain(art, x, floor - top, floor, ("6c4088", "4d3274"), "c4506c", 1.3, ("e8b4cc", "9c78b4"))
+    for seed, x in enumerate(range(0, WIDTH + 40, 60)):
+        landscape.cloud(art, x, floor - 8, 72, ("f0a0a0", "c06c94", "8c4c88"), seed)
+    for x, radius, height in ((34, 6, 48), (12, 10, 72), (WIDTH - 34, 6, 54), (WIDTH - 12, 10, 80)):
+        tip = masonry.tower(art, x, floor, radius, height, worlds.DARK_STONE, worlds.DARK_ROOF)
+        art.stamp("sceneFlag", x + 4, tip + 3)
+    battlements(art, floor)
+    return art
+
+
+def morning():
+    art = Painting(WIDTH, 184)
+    shore = art.height - 24
+    landscape.sky(art, shore - 8, DAWN)
+    landscape.stars(art, 70)
+    landscape.sun(art, 150, shore - 16, 13)
+    for seed, (x, base, width) in enumerate(((30, 62, 60), (200, 88, 70), (140, 40, 46), (40, 124, 76))):
+        landscape.cloud(art, x, base, width, worlds.EVENING_CLOUD, seed)
+    for x, top in ((110, 20), (196, 34), (236, 26), (66, 28)):
+        landscape.mountain(art, x, shore - top, shore, ("a48cc4", "7c70b0"), "ffd0b0", 1.4, ("fff0e0", "c8b0d8"))
+    stone = ("b094c0", "7c68a4", "5c4c8c")
+    masonry.bridge(art, 0, 96, shore - 7, shore, 12, stone)
+    masonry.castle(art, 24, shore, stone, ("c06890", "84447c"), 0.7)
+    landscape.lake(art, shore, "5a74b8", "fff2b8", 150)
+    landscape.hills(art, art.height - 4, 4, ("3f7c74", "27505c"), 2, 0.5)
+    return art
+
+
+def flight():
+    """Pimo rides home on the dragon's back."""
+    art = Painting(112, 96)
+    art.stamp("dragonFlying", 56, 84)
+    for x, y in ((8, 78), (20, 90), (100, 14)):
+        art.stamp("sceneTwinkle", x, y)
+    return art
+
+
+def pictures():
+    yield "endingBackground.png", roof().picture()
+    yield "creditBackground.png", morning().picture()
+    yield "creditImage.png", flight().picture()
