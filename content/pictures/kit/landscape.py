@@ -88,6 +88,17 @@ def hills(art, level, swell, tones, seed, trees=0.0):
     return land
 
 
+def pasture(art, level, tones, seed, haze):
+    """A grassy hill with copses on it."""
+    land = hills(art, level, 7, tones, seed)
+    art.fill(land & ~shifted(land, 9, 3) & shifted(land, 0, 1) & (art.x > 9), mix(tones[0], tones[1], 0.5))
+    art.fill(land & shifted(land, -14, 7) & (art.chance(seed, 4) < 0.22), tones[2])
+    crest, random = land.argmax(axis=0), Random(seed)
+    for x in range(0, art.width, 4):
+        if wobble(x, 14, seed) > 0.15:
+            art.stamp("sceneSapling", x, crest[x] + random.randint(1, 7), haze=("86c2b4", haze))
+
+
 def lake(art, shore, colour, glint, glint_x):
     """Mirrors what is already painted above the shore."""
     for y in range(shore, art.height):

@@ -20,7 +20,8 @@ def mountains(art, ground):
         peak = int(middle + across * size), ground - up * size
         landscape.mountain(art, *peak, ground - 8, ("93a9d2", "6f84b8"), "bfe0f0", 0.95, ("ffffff", "bccbea"))
     landscape.hills(art, ground - 20 * size, 5, ("a4d8c0", "86c2b4"), 3, 0.7)
-    landscape.hills(art, ground - 9 * size, 5, ("a0d88c", "68b284"), 8, 0.4)
+    landscape.pasture(art, ground - 15 * size, ("c0e8ac", "9ad49c", "86c498"), 8, 0.55)
+    landscape.pasture(art, ground - 7 * size, ("c4ec94", "8cd07c", "70bc74"), 11, 0.3)
     for across, sunk, haze in ((52, 4, 0.35), (-54, 0, 0), (62, 0, 0), (-72, 5, 0.35), (-88, 0, 0), (84, 3, 0.2),
                                (-98, 4, 0.3), (99, 0, 0)):
         art.stamp("scenePine", middle + across * size, ground + sunk, haze=("86c2b4", haze))

@@ -3,7 +3,7 @@ from typing import Callable, NamedTuple
 
 from bake.grids import enlarged
 from kit import gilding, landscape, widgets, worlds
-from kit.canvas import blank, compose
+from kit.canvas import compose
 from kit.captions import GOLD, caption
 from kit.painting import PIXEL, Painting
 
@@ -32,10 +32,6 @@ WORLDS = (
 )
 
 
-def name_plate(world):
-    return enlarged(gilding.gilded(gilding.headline(world.name), world.metal, 2), PIXEL)
-
-
 def button(world):
     art = Painting(*VIEW)
     world.paint(art, VIEW_GROUND)
@@ -56,7 +52,7 @@ def stage_background(world):
 
 
 def stage_title(world):
-    return compose(blank(520, 120), (widgets.ribbon(480, widgets.SLATE, 92), 0, 0), (name_plate(world), 0, 2))
+    return enlarged(gilding.gilded(gilding.headline(world.name), world.metal, rim="ffe9c8"), PIXEL)
 
 
 def above_the_clouds():

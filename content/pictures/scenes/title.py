@@ -44,8 +44,8 @@ def woods(art):
 
 
 def rivals(art):
-    landscape.crag(art, ((246, 106), (252, 100), (256, 96), (286, 95), (298, 99), (304, 106)), CRAG, 3)
-    art.stamp("dragonRearing", 276, 98, mirror=True)
+    landscape.crag(art, ((242, 106), (248, 100), (252, 96), (282, 95), (294, 99), (300, 106)), CRAG, 3)
+    art.stamp("dragonRearing", 272, 98, mirror=True)
     landscape.crag(art, ((80, 106), (85, 99), (88, 97), (113, 97), (119, 101), (123, 106)), CRAG, 5)
     art.stamp("pimoAiming", 107, 99)
 
@@ -74,14 +74,14 @@ def titled(name, underlined):
     art = Painting(WIDTH, HEIGHT)
     distance(art)
     woods(art)
+    rivals(art)
+    foreground(art)
     logotype = gilding.gilded(gilding.shape_of(sprite(name)), depth=2, rim="ffe9c8")
     left = MIDDLE - logotype.width // 2 + gilding.MARGIN
     if underlined:
-        tail(art, left + 20, 222, 49)
+        tail(art, left + 20, 218, 49)
     art.stamp(logotype, MIDDLE, logotype.height + 7)
     art.stamp("sceneTwinkle", left + 4, 24)
-    rivals(art)
-    foreground(art)
     return art.picture()
 
 

@@ -46,13 +46,14 @@ def morning():
     landscape.sky(art, shore - 8, DAWN)
     landscape.stars(art, 70)
     landscape.sun(art, 150, shore - 16, 13)
-    for seed, (x, base, width) in enumerate(((30, 62, 60), (200, 88, 70), (140, 40, 46), (40, 124, 76))):
+    for seed, (x, base, width) in enumerate(((30, 62, 60), (200, 88, 70), (140, 40, 46), (36, 108, 64))):
         landscape.cloud(art, x, base, width, worlds.EVENING_CLOUD, seed)
     for x, top in ((110, 20), (196, 34), (236, 26), (66, 28)):
         landscape.mountain(art, x, shore - top, shore, ("a48cc4", "7c70b0"), "ffd0b0", 1.4, ("fff0e0", "c8b0d8"))
-    stone = ("b094c0", "7c68a4", "5c4c8c")
+    stone, roofs = ("b094c0", "7c68a4", "5c4c8c"), ("c06890", "84447c")
     masonry.bridge(art, 0, 96, shore - 7, shore, 12, stone)
-    masonry.castle(art, 24, shore, stone, ("c06890", "84447c"), 0.7)
+    masonry.tower(art, 97, shore, 3, 13, stone, roofs)
+    masonry.castle(art, 24, shore, stone, roofs, 0.7)
     landscape.lake(art, shore, "5a74b8", "fff2b8", 150)
     landscape.hills(art, art.height - 4, 4, ("3f7c74", "27505c"), 2, 0.5)
     return art
@@ -62,7 +63,7 @@ def flight():
     """Pimo rides home on the dragon's back."""
     art = Painting(112, 96)
     art.stamp("dragonFlying", 56, 84)
-    for x, y in ((8, 78), (20, 90), (100, 14)):
+    for x, y in ((8, 52), (20, 90), (92, 26)):
         art.stamp("sceneTwinkle", x, y)
     return art
 
