@@ -1,4 +1,6 @@
 """A stage's whole map: what was typed, with its margins, and what lies behind each marker."""
+import zlib
+
 from .legend import BACKDROPS, SKY, SOLIDS, WALL, WATER
 
 # The camera does not stop at the right or the top, so the map goes on for half a view: (columns, rows).
@@ -33,6 +35,22 @@ class Land:
 
     def is_surface(self, x, y):
         return self.terrain(x, y) == WATER and self.terrain(x, y + 1) in (SKY, WALL)
+
+    def roll(self, purpose, x, y, sides):
+        """A die that falls the same at every bake, whatever is edited elsewhere in the map."""
+        return zlib.crc32(f"{x**3}{purpose}{y}:{self.stage.theme}-{self.stage.number}".encode()) % sides
+
+    def water_levels(self):
+        """For each cell of water, the top row of the pool that it is part of."""
+        levels, wet = {}, {cell for cell in self.cells if self.terrain(*cell) == WATER}
+        for first in self.cells:
+            pending = [first]
+            while pending:
+                x, y = cell = pending.pop()
+                if cell in wet and cell not in levels:
+                    levels[cell] = first[1]
+                    pending += [(x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)]
+        return levels
 
 
 def clamp(index, count):

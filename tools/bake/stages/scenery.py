@@ -1,14 +1,12 @@
 """Scenery: the pieces typed into a map, and those that grow wherever there is room."""
-import zlib
-
 from .legend import BACKDROPS, CELL, GROUND, SCENERY, SKY, WALL, WATER
 from .tiles import blank
 
-# (family, the backdrop that it needs, its chance in percent at each cell that suits it)
-LARGE_PIECES = (("Tall", SKY, 14), ("Prop", SKY, 16))
+# Each family of pieces has a chance, in percent, at every cell that suits it.
+OUTDOOR_PIECES = (("Tall", 14), ("Prop", 16))
 FLOOR_PIECES = {SKY: ("Sprig", 60), WALL: ("Rubble", 25), WATER: ("Weed", 45)}
-HANGING_PERCENT, ORNAMENT_PERCENT = 30, 18
-ORNAMENT_ROWS_UP = 2
+HANGING_PERCENT, ORNAMENT_PERCENT = 30, 42
+ORNAMENT_SPACING = (5, 3)
 SEEN_THROUGH = BACKDROPS + "o$"
 
 
@@ -16,8 +14,11 @@ class Scenery:
     def __init__(self, land, theme):
         self.land, self.theme = land, theme
         self.tiles, self.taken = {}, set()
-        for cell in land.stage.find(SCENERY):
-            self.place(self.choose(SCENERY[land.typed(*cell)], cell), cell)
+        for x, y in land.stage.find(SCENERY):
+            family = SCENERY[land.typed(x, y)]
+            piece = self.choose(family, (x, y))
+            is_under_ceiling = family == "Ornament" and piece.height > CELL and land.is_solid(x, y + 1)
+            self.place(piece, (x, y - 1 if is_under_ceiling else y))
         floors = [(x, y) for x, y in land.cells if not land.is_solid(x, y) and land.is_solid(x, y - 1)]
         for cell in floors:
             self.furnish(cell)
@@ -26,28 +27,26 @@ class Scenery:
         for x, y in land.cells:
             if land.terrain(x, y + 1) == GROUND and land.typed(x, y) in (SKY, WALL):
                 self.hang((x, y))
-
-    def roll(self, purpose, cell, sides):
-        """A die that falls the same at every bake, whatever is edited elsewhere in the map."""
-        stage = self.land.stage
-        return zlib.crc32(f"{cell[0] ** 3}{purpose}{cell[1]}:{stage.theme}-{stage.number}".encode()) % sides
+            elif land.typed(x, y) == WALL and x % ORNAMENT_SPACING[0] == y % ORNAMENT_SPACING[1] == 0:
+                self.adorn((x, y))
 
     def choose(self, family, cell, percent=100):
         pieces = self.theme.family(family)
-        if pieces and self.roll(family, cell, 100) < percent:
-            return pieces[self.roll("piece", cell, len(pieces))]
+        if pieces and self.land.roll(family, *cell, 100) < percent:
+            return pieces[self.land.roll("piece", *cell, len(pieces))]
         return None
 
     def furnish(self, cell):
-        x, y = cell
-        for family, backdrop, percent in LARGE_PIECES:
+        for family, percent in OUTDOOR_PIECES:
             piece = self.choose(family, cell, percent)
-            if piece and self.fits(piece, cell, backdrop) and self.stands(piece, cell):
+            if piece and self.fits(piece, cell, SKY) and self.stands(piece, cell):
                 self.place(piece, cell)
-        raised = (x, y + ORNAMENT_ROWS_UP)
-        piece = self.choose("Ornament", raised, ORNAMENT_PERCENT)
-        if piece and self.land.terrain(x, y) == WALL and self.fits(piece, raised, WALL):
-            self.place(piece, raised)
+
+    def adorn(self, cell):
+        x, y = cell
+        piece = self.choose("Ornament", cell, ORNAMENT_PERCENT)
+        if piece and self.land.terrain(x, y - 1) == WALL and self.fits(piece, cell, WALL):
+            self.place(piece, cell)
 
     def strew(self, cell):
         family, percent = FLOOR_PIECES[self.land.terrain(*cell)]

@@ -15,6 +15,8 @@ CORNERS = ((-1, 1), (1, 1), (-1, -1), (1, -1))
 DEEPEST, SHADES_PER_DEPTH, SHADE_OPACITY = 2, 2, 26
 DITHER = ((0.3, 0.55), (0.7, 0.45))
 SURFACE_DROP = 2
+WATER_ROWS_PER_DEPTH = 2
+INLAY_SPACING, INLAY_PERCENT = (3, 2), 32
 
 
 def blank():
@@ -83,6 +85,7 @@ class Painter:
     def __init__(self, land, theme):
         self.land, self.theme = land, theme
         self.outline = theme.part("Outline").getpixel((0, 0))
+        self.water_levels = land.water_levels()
 
     def solid(self, x, y):
         land, character = self.land, self.land.terrain(x, y)
@@ -95,7 +98,16 @@ class Painter:
         )
         bare = tuple((dx, dy) for dx, dy in CORNERS if not (land.is_solid(x + dx, y) or land.is_solid(x, y + dy)))
         depths = tuple(self._depth(x + (dx > 0), y + (dy > 0)) for dx, dy in CORNERS)
-        return self._solid(material, self.theme.phase(material, x, y), edges, bare, depths)
+        return self._solid(material, self.theme.phase(material, x, y), edges, bare, depths, self._inlay(x, y))
+
+    def _inlay(self, x, y):
+        """The name of a window, fossil or the like, here and there deep in the ground."""
+        land = self.land
+        if x % INLAY_SPACING[0] or y % INLAY_SPACING[1] or land.roll("inlay", x, y, 100) >= INLAY_PERCENT:
+            return None
+        if any(land.terrain(x + dx, y + dy) != GROUND for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            return None
+        return f"Inlay{land.roll('piece', x, y, len(self.theme.family('Inlay'))) + 1}"
 
     @staticmethod
     def _edge_name(side, neighbour):
@@ -112,8 +124,10 @@ class Painter:
         return DEEPEST
 
     @cache
-    def _solid(self, material, phase, edges, bare_corners, depths):
+    def _solid(self, material, phase, edges, bare_corners, depths, inlay):
         tile = self.theme.swatch(material, phase)
+        if inlay:
+            tile.alpha_composite(self.theme.part(inlay))
         tile.paste(self.theme.part("Shade").getpixel((0, 0)), mask=shade_mask(depths))
         for side, name in edges:
             add_edge(tile, self.theme.part(material + name, name), side, phase[0])
@@ -154,7 +168,8 @@ class Painter:
             return self._wall(phase, ()) if is_indoors else None
         shadows = [(side, "Shadow") for side, near in around.items() if near in SOLIDS]
         if terrain == WATER:
-            return self._sunken_wall(phase, tuple(shadows), around["Top"])
+            rows_down = min(self.water_levels[x, y] - y, DEEPEST * WATER_ROWS_PER_DEPTH)
+            return self._sunken_wall(phase, tuple(shadows), around["Top"], rows_down)
         rims = [(side, "Rim") for side, near in around.items() if near == SKY]
         return self._wall(phase, (*shadows, *rims))
 
@@ -167,10 +182,12 @@ class Painter:
         return tile
 
     @cache
-    def _sunken_wall(self, phase, edges, above):
+    def _sunken_wall(self, phase, edges, above, rows_down):
         """Most of the water's colour lies here, behind the hero, so that the water before him can be clear."""
         wall = self._wall(phase, edges)
         tile = Image.alpha_composite(wall, self.theme.part("Depths").resize(wall.size))
+        upper, lower = (min(rows / WATER_ROWS_PER_DEPTH, DEEPEST) for rows in (rows_down, rows_down + 1))
+        tile.paste(self.theme.part("Murk").getpixel((0, 0)), mask=shade_mask((upper, upper, lower, lower)))
         if above in (SKY, WALL):
             tile.paste((wall if above == WALL else blank()).crop((0, 0, CELL, SURFACE_DROP)))
         return tile
