@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Touch.h"
+#include "engine/graphics/SurfaceFormat.h"
 
 #include <functional>
 #include <memory>
@@ -17,19 +17,10 @@ class DrawList;
 class Fonts;
 class HttpClient;
 class Input;
+class Scene;
 class SceneStack;
 class Scheduler;
 class Store;
-
-/// The bits that each channel of the screen should have.
-struct SurfaceFormat {
-    int red = 8;
-    int green = 8;
-    int blue = 8;
-    int alpha = 0;
-    int depth = 0;
-    int stencil = 0;
-};
 
 /// What the engine runs.
 class Application {
@@ -110,6 +101,8 @@ public:
 private:
     struct Systems;
 
+    void finishFrame(float dt);
+    DrawList& listFor(const Scene* scene);
     int drawTransition();
 
     RuntimeOptions options_;

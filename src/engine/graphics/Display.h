@@ -2,6 +2,7 @@
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/SurfaceFormat.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ public:
     enum class Kind { Window, Offscreen };
 
     /// Throws std::runtime_error, with a line for the user, when there is no display.
-    Display(Kind kind, const std::string& title, int width, int height);
+    Display(Kind kind, const std::string& title, int width, int height, const SurfaceFormat& format);
 
     float pixelsPerPoint(Size design) const;
     /// From a place in the window (0 to 1, from its top left) to design points.
@@ -26,9 +27,10 @@ public:
     Size windowSize() const;
 
     void clear();
-    void draw(const DrawList& list);
+    /// Returns the number of draw calls.
+    int draw(const DrawList& list);
     /// Draws the list as one picture over what is there.
-    void drawFaded(const DrawList& list, float opacity);
+    int drawFaded(const DrawList& list, float opacity);
     /// Draws one point to a pixel.
     void drawInto(Texture& target, const DrawList& list);
     void present();
@@ -38,7 +40,7 @@ public:
 
 private:
     Size outputSize() const;
-    void submit(const DrawList& list);
+    void submit(const Batch& batch, const Vertex& first);
 
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;

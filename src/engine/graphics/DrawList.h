@@ -47,6 +47,9 @@ public:
     /// `width` is in design points, whatever the transform's scale.
     void line(const Transform& toView, Vec2 from, Vec2 to, float width, Color color);
 
+    /// `toView`, shifted so that `point` falls on a whole pixel. Text blurs otherwise.
+    Transform snapped(Transform toView, Vec2 point) const;
+
     /// What lies outside is not drawn.
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& clip) { clip_ = clip; }

@@ -54,6 +54,8 @@ private:
     MapGrid grid_;
     std::vector<std::uint32_t> cells_;
     std::vector<Tileset> tilesets_;
+    /// How far the largest tiles reach beyond their cell, to the right and upwards.
+    Size overhang_;
 };
 
 /// An orthogonal TMX map. Its tile layers are its children, at z 0 in the file's order.

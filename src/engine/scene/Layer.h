@@ -4,11 +4,14 @@
 
 namespace engine {
 
-/// A window-sized node, placed by its bottom-left corner, that scales about its centre unless the anchor is set.
-class Layer : public Node {
-public:
-    Layer();
+/// Placed by its bottom-left corner; scales about its centre unless the anchor is set.
+class WindowSizedNode : public Node {
+protected:
+    WindowSizedNode();
+};
 
+class Layer : public WindowSizedNode {
+public:
     /// Whether the layer counts as switched on for touches. Its menus, widgets and listeners have their own switches.
     bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
@@ -32,10 +35,8 @@ protected:
 };
 
 /// The root of a tree that the scene stack can show.
-class Scene : public Node {
+class Scene : public WindowSizedNode {
 public:
-    Scene();
-
     static std::shared_ptr<Scene> holding(std::shared_ptr<Node> child);
 };
 

@@ -49,6 +49,7 @@ public:
     void clear();
 
 private:
+    void dropTop();
     void bringTopToFront();
 
     std::vector<std::shared_ptr<Scene>> stack_;

@@ -21,6 +21,8 @@ public:
     /// A subfolder to look in as well.
     void addSearchPath(std::string subfolder);
     std::optional<std::string> locate(std::string_view file) const;
+    /// A file that another asset refers to: beside it if it is there, else anywhere.
+    std::optional<std::string> locateBeside(const std::string& referrerPath, std::string_view file) const;
     std::optional<std::string> readText(std::string_view file) const;
     std::optional<Image> image(std::string_view file) const;
 
@@ -29,7 +31,6 @@ public:
 
     /// A picture file, whole.
     FramePtr picture(std::string_view file);
-    /// A picture that another asset refers to: beside it if it is there, else anywhere.
     FramePtr pictureBeside(const std::string& referrerPath, std::string_view file);
     /// A frame of the loaded sheets.
     FramePtr frame(std::string_view name) const;
@@ -42,7 +43,6 @@ public:
 private:
     template <class T> using Table = std::map<std::string, T, std::less<>>;
 
-    std::optional<std::string> search(std::string_view file) const;
     FramePtr pictureAt(const std::string& path, std::string_view name);
 
     std::vector<std::string> folders_;

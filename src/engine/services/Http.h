@@ -30,7 +30,7 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
     using LocalServer = std::function<std::optional<std::string>(const HttpRequest&)>;
 
-    explicit HttpClient(std::shared_ptr<Mailbox> mailbox);
+    explicit HttpClient(Mailbox& mailbox);
     ~HttpClient();
 
     void get(HttpRequest request, Callback callback);
@@ -40,8 +40,8 @@ public:
 private:
     struct Workers;
 
-    std::shared_ptr<Mailbox> mailbox_;
-    std::shared_ptr<Workers> workers_;
+    Mailbox& mailbox_;
+    std::unique_ptr<Workers> workers_;
     LocalServer localServer_;
 };
 

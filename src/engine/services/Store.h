@@ -42,6 +42,7 @@ public:
 private:
     void load();
     void setDamagedFileAside(const char* reason);
+    void leaveUnreadFileAlone(const char* reason);
 
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;

@@ -25,6 +25,8 @@ private:
         Rect box;
     };
 
+    void addLetters(std::u32string_view line, Vec2 pen);
+
     std::shared_ptr<const BitmapFont> font_;
     float maxWidth_;
     std::vector<Letter> letters_;

@@ -60,7 +60,9 @@ private:
     };
 
     void breakLines();
+    float linePitch() const;
     bool exceedsLimit() const;
+    void rasterise(float scale) const;
 
     std::string fontFile_;
     float fontSize_;

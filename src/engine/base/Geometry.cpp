@@ -1,0 +1,23 @@
+#include "engine/base/Geometry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Transform Transform::inverse() const {
+    const float reciprocal = 1 / (xAxis.x * yAxis.y - yAxis.x * xAxis.y);
+    Transform result{Vec2{yAxis.y, -xAxis.y} * reciprocal, Vec2{-yAxis.x, xAxis.x} * reciprocal, {}};
+    result.origin = -result.direction(origin);
+    return result;
+}
+
+Rect Transform::bounds(const Rect& rect) const {
+    const Vec2 corner = (*this)(rect.origin());
+    const Vec2 across = xAxis * rect.width;
+    const Vec2 up = yAxis * rect.height;
+    return {corner.x + std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
+            corner.y + std::min(across.y, 0.0f) + std::min(up.y, 0.0f), std::abs(across.x) + std::abs(up.x),
+            std::abs(across.y) + std::abs(up.y)};
+}
+
+} // namespace engine

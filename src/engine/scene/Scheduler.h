@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Shared by its node and the scheduler. Either ends it by clearing `owner`.
+struct RunningAction {
+    Node* owner;
+    Action action;
+    int tag;
+    double elapsed = 0;
+    bool started = false;
+};
+
+struct RunningTimer {
+    Node* owner;
+    Node::TimerFunction function;
+    float interval;
+    int repeatsLeft;
+    double secondsLeft;
+    double sinceLastRun = 0;
+};
+
+/// Runs the actions and then the timers, each in the order started. What a pass starts waits for the next one.
+class Scheduler {
+public:
+    void add(std::shared_ptr<RunningAction> action) { actions_.push_back(std::move(action)); }
+    void add(std::shared_ptr<RunningTimer> timer) { timers_.push_back(std::move(timer)); }
+    void advance(float dt);
+
+    /// A removed node may be the one whose callback is running.
+    void keepUntilFrameEnds(std::shared_ptr<Node> node) { removed_.push_back(std::move(node)); }
+    void releaseRemoved();
+
+private:
+    std::vector<std::shared_ptr<RunningAction>> actions_;
+    std::vector<std::shared_ptr<RunningTimer>> timers_;
+    std::vector<std::shared_ptr<Node>> removed_;
+};
+
+} // namespace engine
