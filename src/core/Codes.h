@@ -2,7 +2,18 @@
 
 // The numbers are fixed: saved games, logs and the host know these codes by them.
 
+#include <array>
+
 namespace quorvane {
+
+/// The codes from 0 up, for a loop.
+template <class Code, int count> constexpr std::array<Code, count> everyCode() {
+    std::array<Code, count> codes{};
+    for (int code = 0; code < count; ++code) {
+        codes[code] = static_cast<Code>(code);
+    }
+    return codes;
+}
 
 /// The screen on top, which decides what the back key does.
 enum class PageId {

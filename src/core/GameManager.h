@@ -64,7 +64,7 @@ public:
     /// Saves the coins, the gems and everything written since the last flush, all or nothing.
     void flush();
 
-    // Balances and items (Currencies.cpp)
+    // Balances and items (Currencies.cpp; no screen spends flags, so they are in dormant/Flags.cpp)
 
     int getCoin() const { return -coins; }
     int getGem() const { return -gems; }
@@ -80,6 +80,8 @@ public:
     void setFlag(int count);
     void addFlag(int count);
     void scheduleLocalNotification();
+    void showAdColonyVideo();
+    void showAdColonyVideoDone();
 
     int getItemCount(ItemKind item) const;
     /// Flushes.
@@ -137,6 +139,8 @@ public:
     void addRateLevel(WeaponKind weapon);
     const char* getPowerKey(WeaponKind weapon) const;
     const char* getRateKey(WeaponKind weapon) const;
+    /// Null for the gun, which everyone has.
+    const char* getWeaponKey(WeaponKind weapon) const;
     bool getWeaponUnlocked(WeaponKind weapon) const;
     void setWeaponUnlocked(WeaponKind weapon);
 
@@ -183,8 +187,6 @@ public:
     void showInterstitial();
     void showVideo(VideoRewardKind reward);
     void onVideoDone();
-    void showAdColonyVideo();
-    void showAdColonyVideoDone();
     void SendAchievement(const char* key, float percent);
 
     // Screens (Screens.cpp). A layer that is asked for while there is none is built and kept.

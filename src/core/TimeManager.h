@@ -45,6 +45,7 @@ private:
 
     void accept(std::time_t time);
     void retryLater();
+    void retry();
 
     static std::unique_ptr<TimeManager> m_mySingleton;
 

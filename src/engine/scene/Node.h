@@ -147,7 +147,7 @@ private:
     friend class SceneStack;
 
     template <class Owner, class... Seconds>
-    static void invoke(void (Owner::*member)(Seconds...), Node& node, float dt) {
+    static void invoke(void (Owner::*member)(Seconds...), Node& node, [[maybe_unused]] float dt) {
         (static_cast<Owner&>(node).*member)(static_cast<Seconds>(dt)...);
     }
     template <class Owner> static void invoke(void (*function)(Owner&, float), Node& node, float dt) {

@@ -49,6 +49,21 @@ template <class Running> void pass(std::vector<std::shared_ptr<Running>>& list, 
 void Scheduler::advance(float dt) {
     pass(actions_, dt);
     pass(timers_, dt);
+    makeDueCalls(dt);
+}
+
+void Scheduler::makeDueCalls(float dt) {
+    std::vector<std::function<void()>> due;
+    for (LaterCall& later : laterCalls_) {
+        later.secondsLeft -= dt;
+        if (later.secondsLeft <= timeToleranceSeconds) {
+            due.push_back(std::exchange(later.call, nullptr));
+        }
+    }
+    std::erase_if(laterCalls_, [](const LaterCall& later) { return !later.call; });
+    for (const auto& call : due) {
+        call();
+    }
 }
 
 void Scheduler::releaseRemoved() {

@@ -27,6 +27,8 @@ class Scheduler {
 public:
     void add(std::shared_ptr<RunningAction> action) { actions_.push_back(std::move(action)); }
     void add(std::shared_ptr<RunningTimer> timer) { timers_.push_back(std::move(timer)); }
+    /// For what belongs to no node: it runs after the timers, whichever scene is showing.
+    void callLater(float seconds, std::function<void()> call) { laterCalls_.push_back({seconds, std::move(call)}); }
     void advance(float dt);
 
     /// A removed node may be the one whose callback is running.
@@ -34,6 +36,14 @@ public:
     void releaseRemoved();
 
 private:
+    struct LaterCall {
+        double secondsLeft;
+        std::function<void()> call;
+    };
+
+    void makeDueCalls(float dt);
+
+    std::vector<LaterCall> laterCalls_;
     std::vector<std::shared_ptr<RunningAction>> actions_;
     std::vector<std::shared_ptr<RunningTimer>> timers_;
     std::vector<std::shared_ptr<Node>> removed_;
