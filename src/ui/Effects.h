@@ -4,11 +4,11 @@
 
 namespace quorvane {
 
-/// The two sounds that mark a selection or a purchase.
-void playSelectChime();
-
 /// A short burst of small yellow copies of the picture.
 Node* addSparkle(Node& parent, std::string_view pictureFile, Vec2 position);
+
+/// Between one button of a panel and the next.
+inline constexpr float slideInStaggerSeconds = 0.05f;
 
 /// Brings the node to where it stands now, from `startX`.
 void slideIn(Node& node, float startX, float delaySeconds);

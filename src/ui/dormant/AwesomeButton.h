@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/Codes.h"
 #include "core/Prelude.h"
 
 namespace quorvane {
-
-enum class ControlButton;
 
 /// The forerunner of QuorvaneButton: it swaps pictures while held, and does not wait for the stage to load.
 class AwesomeButton : public Sprite {

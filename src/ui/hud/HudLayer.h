@@ -61,6 +61,8 @@ public:
 
     // Kept, but reached from no screen (../dormant/HudExtras.cpp and HudOffers.cpp)
 
+    void onToucheMoved(const Touch& /*touch*/) {}
+    void onToucheEnded(const Touch& /*touch*/) {}
     void reduceLife();
     void starCollectedFancy(int count, Vec2 from);
     void hideTalk();
@@ -134,5 +136,9 @@ private:
     Handle<EnableLayer> invisiblePopup;
     Handle<EnableLayer> immortalPopup;
 };
+
+/// Pause and resume the stage being played, if there is one.
+void holdStage();
+void releaseStage();
 
 } // namespace quorvane

@@ -15,6 +15,7 @@ public:
     void messageBoxClosed(Node& caller);
     void onVideoReviveClick();
     void closeLayer();
+    bool onKeyReleased(KeyCode key) override;
 
     /// The reward of the video; it does nothing once the offer has been answered or its stage left.
     void reviveByVideo();

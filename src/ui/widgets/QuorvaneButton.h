@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/Codes.h"
 #include "core/Prelude.h"
 
 namespace quorvane {
-
-enum class ControlButton;
 
 /// A button of the on-screen pad. It only sets the held keys, which the stage reads.
 class QuorvaneButton : public Sprite {
