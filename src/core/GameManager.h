@@ -237,17 +237,17 @@ public:
     void disableLayer(Node* layer);
     void enableLayer(Node* layer);
 
-    // Text helpers (ui/TextHelpers.cpp)
+    // Text helpers (ui/TextHelpers.cpp; the last two in ui/dormant/TextTools.cpp)
 
     std::shared_ptr<MenuItem> createMenuWithLabel(std::string_view imageFile, std::string_view text, int fontSize,
                                                   Color textColor, Color strokeColor, MenuItem::Handler handler,
                                                   int tag = 0);
     void setLocallizedFont(Label* label);
-    std::string getShortenedKoreanString(std::string_view text, int byteLimit);
     std::string getTimeLeftInString(int seconds);
+    std::string getShortenedKoreanString(std::string_view text, int byteLimit);
     long strToLong(std::string_view text);
 
-    // Image effects (ui/ImageEffects.cpp)
+    // Image effects (ui/Effects.cpp; the last four in ui/dormant/ImageTools.cpp)
 
     void makeItSiluk(Node* node);
     void showParticleExplosion(Node* parent, std::string_view textureFile, Vec2 position);

@@ -120,9 +120,7 @@ void MyMessageBox::removeUsedAsset() {
         choice.hide();
     }
     messageLabel->setVisible(false);
-    if (parent()) {
-        detach();
-    }
+    detach();
 }
 
 void MyMessageBox::close() {
