@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codes.h"
 #include "core/Prelude.h"
 #include "world/EntityCodes.h"
 
@@ -7,8 +8,6 @@ namespace quorvane {
 
 class MovingPlatform;
 class Walker;
-enum class CostumeIndex;
-enum class WeaponKind;
 
 /// What an entity is told to do for one frame.
 struct Steering {
@@ -80,7 +79,7 @@ public:
     void setOrder(MoveOrder newOrder);
     void setIsTowardLeft(bool left);
 
-    // Looks and vehicles (Animations.cpp)
+    // Looks (Animations.cpp) and vehicles (Vehicles.cpp)
 
     /// Turns the entity and restarts its walk, which stops all its actions. `Sprite::setFlippedX` only mirrors the
     /// picture.
@@ -115,8 +114,8 @@ public:
     bool unhittable = false;
     /// The hero: seconds between shots. An enemy: seconds to its next shot.
     float fireInterval = 0;
-    CostumeIndex costume{};
-    WeaponKind weapon{};
+    CostumeIndex costume = CostumeIndex::Pimo;
+    WeaponKind weapon = WeaponKind::Gun;
 
     // How it moves
 
@@ -185,17 +184,20 @@ private:
     void touchDown();
     void jumpIfAble();
     float heroGravity() const;
-    void finishHeroStep(float dt, Steering steering, float verticalLimit);
+    void finishHeroStep(float dt, Steering steering, float baseLimit);
     void walk(float dt, Steering steering);
+    void fall(float dt);
     void finishStep(float dt);
 
     Rect atDesiredPosition(const Rect& box) const;
 
     /// Null unless the hero rides the Goliath.
     Walker* riddenWalker() const;
-    void startSpinning();
+    const char* costumeArt(PlayerAnimation animation) const;
+    Action turnForward(float seconds) const;
+    Vec2 bodyOffset() const { return facingLeft ? bodyOffsetLeft : bodyOffsetRight; }
     void restBody();
-    void startJumpPose();
+    void startStandingLoop();
 };
 
 } // namespace quorvane

@@ -13,6 +13,7 @@
 namespace quorvane {
 
 class LineOverlay;
+enum class AchievementId;
 
 /// The stage being played: its map, everything in it, and the rules. The layer's own position is the camera.
 ///
@@ -36,7 +37,7 @@ public:
 
     // world/StageUpdate.cpp
 
-    void gravityUpdate(float dt);
+    void gravityUpdate(float frameTime);
     void gravityUpdateForCoins(float dt);
     void gravityUpdateForEnemies(float dt);
     void gravityUpdateForOthers(float dt);
@@ -130,6 +131,7 @@ public:
     void invisibleUpdate(float dt);
     void immortalUpdate(float dt);
     void bunnyMonitoring();
+    void bumpAchievement(AchievementId id);
 
     // combat/: effects, and the last steps of short-lived nodes
 
@@ -222,12 +224,13 @@ public:
     float immortalLeft = 0;
 
 private:
+    friend class EnemySpawner;
     friend class MarkerSpawner;
 
     static constexpr int noSign = -1;
 
     void createHero();
-    void createParallax();
+    void createBackdrop();
     void arrangeMap();
     void scheduleUpdates();
 
@@ -239,8 +242,7 @@ private:
     TileInfo tileAt(TileCoord cell, const TileLayer& layer) const;
 
     void resolveHeroTiles(Droppable& hero);
-    void landHero(Droppable& hero, float depth);
-    void rememberGround(const Droppable& hero, const TileInfo& tile);
+    void rememberGround(const TileInfo& tile);
     void updateHeroWater(Droppable& hero);
     void resolveHeroPlatforms(Droppable& hero);
     void splashOnWall(const Droppable& shot, const Rect& overlap);
@@ -259,7 +261,7 @@ private:
     Sprite* parallaxFurther = nullptr;
     LineOverlay* lineOverlay = nullptr;
     std::unordered_map<Gid, TileType> tileTypes;
-    /// Where the hero's feet were; nothing until he has stood somewhere.
+    /// The middle of the top of the tile that last carried the hero.
     std::optional<Vec2> lastFooting;
     Vec2 heroStart;
     int touchedSign = noSign;

@@ -33,7 +33,14 @@ struct TileInfo {
 /// towards come last: the upper ones while it rises, otherwise the lower ones.
 enum class Neighbour { Below, Above, Left, Right, TrailingLeft, TrailingRight, LeadingLeft, LeadingRight };
 
-/// Indexed by Neighbour.
-using Neighbours = std::array<TileInfo, 8>;
+inline constexpr std::array neighbourOrder{Neighbour::Below,       Neighbour::Above,        Neighbour::Left,
+                                           Neighbour::Right,       Neighbour::TrailingLeft, Neighbour::TrailingRight,
+                                           Neighbour::LeadingLeft, Neighbour::LeadingRight};
+
+using Neighbours = std::array<TileInfo, neighbourOrder.size()>;
+
+constexpr std::size_t indexOf(Neighbour place) {
+    return static_cast<std::size_t>(place);
+}
 
 } // namespace quorvane
