@@ -1,5 +1,7 @@
 #include "world/dormant/GridLayer.h"
 
+#include "core/GameManager.h"
+
 namespace quorvane {
 
 GridLayer::GridLayer() : winSize(windowSize()) {
@@ -8,6 +10,10 @@ GridLayer::GridLayer() : winSize(windowSize()) {
 
 std::shared_ptr<GridLayer> GridLayer::create() {
     return std::make_shared<GridLayer>();
+}
+
+std::shared_ptr<Layer> GameManager::getGridLayer() {
+    return GridLayer::create();
 }
 
 } // namespace quorvane
