@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frontend/StoryScene.h"
+
+namespace quorvane {
+
+/// The king hires the hero. It plays before stage 1-1 and then gives its place to that stage.
+class Opening : public Conversation {
+public:
+    Opening();
+
+    static std::shared_ptr<Opening> create();
+    static std::shared_ptr<Scene> scene();
+
+    /// Goes back to the stage list if the stage cannot be loaded.
+    void goStage(int unused) override;
+
+private:
+    DialogueScript script(int number) const override;
+    Sprite* addFigure(std::string_view frame, float offsetX);
+};
+
+} // namespace quorvane
