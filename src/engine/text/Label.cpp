@@ -66,6 +66,11 @@ void Label::setFont(std::string_view fontFile) {
     layOut();
 }
 
+void Label::setFontSize(float fontSize) {
+    fontSize_ = std::clamp(fontSize, 1.0f, largestFontSize);
+    layOut();
+}
+
 void Label::setTextColor(Color color) {
     textColor_ = color;
     rasterScale_ = 0;

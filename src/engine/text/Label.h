@@ -38,6 +38,7 @@ public:
     static std::shared_ptr<Label> create(std::string_view text, std::string_view fontFile, float fontSize);
 
     void setFont(std::string_view fontFile);
+    void setFontSize(float fontSize);
     void setTextColor(Color color);
     void setOutline(Color color, int width);
     /// Fixes the label's size; the text wraps at its width. A height of 0 follows the text.
@@ -47,6 +48,8 @@ public:
 
     /// The room that the text takes, which may exceed the area.
     Size textSize() const { return textSize_; }
+    /// After any shrinking.
+    float shownFontSize() const { return shownSize_; }
 
 protected:
     void layOut() override;

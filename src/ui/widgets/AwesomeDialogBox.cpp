@@ -17,6 +17,10 @@ constexpr float blinkSeconds = 0.5f;
 constexpr float pictureScale = 2;
 constexpr float fontSize = 30;
 constexpr float textMargin = 60;
+constexpr float usualTextTop = 50;
+constexpr float highestTextTop = 94;
+/// Just above the prompt.
+constexpr float lowestTextBottom = -62;
 constexpr int listenerPriority = 30;
 
 struct Side {
@@ -130,7 +134,7 @@ void AwesomeDialogBox::showFace(std::string_view item) {
     const float textStart = -panelEdge + textMargin + (onLeft ? faceWidth : 0);
     const float textEnd = onLeft ? panelEdge - textMargin / 2 : side.face.x - faceWidth / 2;
     textLabel->setArea({std::min(size().width / 2, textEnd - textStart), size().height});
-    textLabel->setPosition({textStart, 50});
+    textLabel->setPosition({textStart, usualTextTop});
     continueLabel->setPosition(side.prompt);
 }
 
@@ -138,9 +142,21 @@ void AwesomeDialogBox::startLine() {
     typing = true;
     cursor = 0;
     currentLine = items[itemIndex];
+    makeRoomForLine();
     continueLabel->setVisible(false);
     unschedule<&AwesomeDialogBox::blink>();
     schedule<&AwesomeDialogBox::typeNextCharacter>(secondsPerCharacter);
+}
+
+/// A long line starts higher and, if it must, in smaller letters. Settling that now keeps it still while it is typed.
+void AwesomeDialogBox::makeRoomForLine() {
+    const auto whole = getLabel(currentLine);
+    whole->setArea(textLabel->size());
+    whole->shrinkToFit({0, highestTextTop - lowestTextBottom});
+    textLabel->setText("");
+    textLabel->setFontSize(whole->shownFontSize());
+    textLabel->setPosition(
+        {textLabel->position().x, std::max(usualTextTop, lowestTextBottom + whole->textSize().height)});
 }
 
 void AwesomeDialogBox::typeNextCharacter() {

@@ -36,6 +36,7 @@ private:
     bool hasItem() const;
     void showFace(std::string_view item);
     void startLine();
+    void makeRoomForLine();
     void typeNextCharacter();
     void completeLine();
     void endScript();
