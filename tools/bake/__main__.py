@@ -6,10 +6,10 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path[0] = str(Path(__file__).resolve().parent.parent)
 
-from bake import contact, fonts, jobs, pictures, sheets, sound, stages
+from bake import contact, fonts, jobs, layouts, pictures, sheets, sound, stages
 from bake.source import ROOT, SourceError
 
-BAKERS = [fonts, sheets, pictures, sound, stages]
+BAKERS = [fonts, sheets, pictures, layouts, sound, stages]
 
 
 def preview_stage(name, path):

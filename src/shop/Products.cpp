@@ -1,0 +1,126 @@
+#include "shop/Products.h"
+
+#include "core/GameManager.h"
+#include "core/SavedKeys.h"
+#include "shop/ShopAchievements.h"
+
+#include <algorithm>
+
+namespace quorvane {
+namespace {
+
+using GemPackNames = std::array<const char*, 5>;
+
+/// A market that has its own names for the gem packs, and sells nothing else through the gem store.
+struct MarketCatalogue {
+    MarketId market;
+    GemPackNames names;
+    const char* logLine = nullptr;
+};
+
+constexpr GemPackNames carrierNames{"0910016257", "0910016258", "0910016259", "0910016260", "0910016261"};
+
+constexpr std::array<MarketCatalogue, 10> catalogues{{
+    {MarketId::AppStore, {"quorv_1", "quorv_5", "quorv_10", "quorv_30", "quorv_50"}},
+    {MarketId::Olleh, {"quorv_1", "quorv_2", "quorv_3", "quorv_4", "quorv_5"}, "olleh purchase start!"},
+    {MarketId::MacAppStore, {"quorv_1_mac", "quorv_2_mac", "quorv_3_mac", "quorv_4_mac", "quorv_5_mac"}},
+    {MarketId::TStore, carrierNames, "tstore purchase start!"},
+    {MarketId::UPlus, carrierNames, "UPLUS purchase start!"},
+    {MarketId::TStoreFree,
+     {"0910021138", "0910021139", "0910021140", "0910021141", "0910021142"},
+     "tstore purchase free start!"},
+    {MarketId::SamsungApps,
+     {"000001012730", "000001012731", "000001012732", "000001012733", "000001012734"},
+     "samsung apps purchase start!"},
+    {MarketId::Naver, {"1000007658", "1000007659", "1000007660", "1000007661", "1000007662"}},
+    {MarketId::NaverFree, {"1000010614", "1000010615", "1000010616", "1000010617", "1000010618"}},
+    {MarketId::Daduzi,
+     {"quorvane_1", "quorvane_5", "quorvane_10", "quorvane_30", "quorvane_50"},
+     "Daduzi purchase start!"},
+}};
+
+template <class Table, class Test> const auto* findIn(const Table& table, Test matches) {
+    const auto found = std::find_if(table.begin(), table.end(), matches);
+    return found == table.end() ? nullptr : &*found;
+}
+
+const MarketCatalogue* catalogueOf(MarketId market) {
+    return findIn(catalogues, [&](const MarketCatalogue& row) { return row.market == market; });
+}
+
+void grantStarterPack(const ProductInfo& pack) {
+    game().setBoolForKey(saved::starterPackPurchased, true);
+    game().addCoin(pack.coins);
+    if (pack.product == GemProduct::StarterBig) {
+        game().setWeaponUnlocked(WeaponKind::RocketLauncher);
+        game().setLastWeapon(WeaponKind::RocketLauncher);
+        completeAchievement(AchievementId::RocketMania);
+    }
+    game().flush();
+}
+
+} // namespace
+
+const ProductInfo* findProduct(GemProduct product) {
+    return findIn(productTable, [&](const ProductInfo& row) { return row.product == product; });
+}
+
+const ProductInfo* findProduct(std::string_view name) {
+    return findIn(productTable, [&](const ProductInfo& row) {
+        return name == row.name || (!name.empty() && name == productNameIn(game().marketId, row.product));
+    });
+}
+
+std::string productNameIn(MarketId market, GemProduct product) {
+    const ProductInfo* info = findProduct(product);
+    if (!info) {
+        return {};
+    }
+    if (isOneOf(market, {MarketId::GooglePlayFree, MarketId::GooglePlayPaid, MarketId::AppStoreFree})) {
+        return info->name;
+    }
+    const MarketCatalogue* catalogue = catalogueOf(market);
+    return catalogue && info->isGemPack() ? catalogue->names[static_cast<std::size_t>(product) - 1] : "";
+}
+
+const char* purchaseLogLineOf(MarketId market) {
+    const MarketCatalogue* catalogue = catalogueOf(market);
+    return catalogue ? catalogue->logLine : nullptr;
+}
+
+void grantPurchase(const Product& paid) {
+    const ProductInfo* info = findProduct(paid.name);
+    if (info && info->isGemPack()) {
+        game().addGem(info->gems);
+    } else if (info && info->isStarterPack()) {
+        grantStarterPack(*info);
+    } else {
+        game().flush();
+    }
+}
+
+void logProductList(const std::vector<Product>& products) {
+    logInfo("onProductRequestSuccess");
+    for (const Product& product : products) {
+        logInfo("product id: %s", product.id.c_str());
+        logInfo("product name: %s", product.name.c_str());
+        logInfo("product price: %s, value: %f", product.price.c_str(), static_cast<double>(product.priceValue));
+    }
+}
+
+void recordPrices(const std::vector<Product>& products) {
+    for (const Product& product : products) {
+        const ProductInfo* info =
+            findIn(productTable, [&](const ProductInfo& row) { return product.name == row.name; });
+        if (info && product.priceValue > 0) {
+            game().productPrices[info->priceSlot] = product.price;
+        }
+    }
+}
+
+std::string priceTextOf(GemProduct product) {
+    const ProductInfo* info = findProduct(product);
+    return info ? game().productPrices[info->priceSlot] : "";
+}
+
+} // namespace quorvane
