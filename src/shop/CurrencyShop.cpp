@@ -21,7 +21,6 @@ CurrencyShop::CurrencyShop(PageId page, std::string_view titlePicture)
     : pageBeneath(game().getPage()), previousPageBeneath(game().previousPage) {
     game().previousPage = pageBeneath;
     game().setPage(page);
-    setKeysEnabled(true);
 
     const Vec2 centre = winSize.centre();
     const Size panel = addChildAt(Sprite::fromFile(localizedPicture("goldShopBackground.png")), centre)->size();

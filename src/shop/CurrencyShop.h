@@ -31,12 +31,12 @@ protected:
 
     Size winSize = windowSize();
     ScrollView* scrollView;
-    PageId pageBeneath;
 
 private:
     void addList();
     void addScrollArrows(Size panel);
 
+    PageId pageBeneath;
     PageId previousPageBeneath;
 };
 

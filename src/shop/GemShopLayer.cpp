@@ -49,16 +49,6 @@ void GemShopLayer::goBack() {
     CurrencyShop::goBack();
 }
 
-bool GemShopLayer::onKeyReleased(KeyCode key) {
-    // The menu screens pass the back key on by page. A stage does not.
-    const bool routedByScreen = pageBeneath == PAGE_TITLE || pageBeneath == PAGE_SHOP || pageBeneath == PAGE_GOLD;
-    if (key != KeyCode::Back || routedByScreen) {
-        return false;
-    }
-    goBack();
-    return true;
-}
-
 void GemShopLayer::scrollUp() {
     scrollStep = std::max(scrollStep - 1, firstScrollStep);
 }
@@ -75,7 +65,7 @@ void GemShopLayer::selectProduct(Node& sender) {
 
 void GemShopLayer::purchaseIt(GemProduct product) {
     successHandled = false;
-    if (game().marketId == MarketId::Ouya || productNameIn(game().marketId, product).empty()) {
+    if (productNameIn(game().marketId, product).empty()) {
         MyMessageBox::sharedMessageBox()->showDialog(*this, "Not available at the moment.");
         return;
     }

@@ -21,7 +21,6 @@ public:
     static std::string getPriceStr(GemProduct product) { return priceTextOf(product); }
 
     void goBack() override;
-    bool onKeyReleased(KeyCode key) override;
     void scrollUp() override;
     void scrollDown() override;
 

@@ -82,8 +82,6 @@ void GameContinueLayer::reportTooFewGems() {
 
 void GameContinueLayer::messageBoxClosed(Node& caller) {
     if (isOpen() && wasConfirmed(caller) && !isPartner(game().marketId)) {
-        game().previousPage = game().getPage();
-        game().setPage(PAGE_GEM);
         game().pushLayer(this, GemShopLayer::create());
     }
 }

@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
 #include "frontend/StageSelectScene.h"
-#include "shop/GameStartLayer.h"
+#include "shop/dormant/GameStartLayer.h"
 #include "ui/Effects.h"
 #include "ui/hud/HudLayer.h"
 #include "ui/popups/Exits.h"

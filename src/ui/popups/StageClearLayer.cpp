@@ -8,7 +8,7 @@
 #include "frontend/Ending.h"
 #include "frontend/StageSelectScene.h"
 #include "frontend/ThemeSelectScene.h"
-#include "shop/GameStartLayer.h"
+#include "shop/dormant/GameStartLayer.h"
 #include "ui/popups/Exits.h"
 #include "ui/widgets/MyMessageBox.h"
 #include "ui/widgets/StrokeLabel.h"
