@@ -13,7 +13,6 @@
 namespace quorvane {
 
 class LineOverlay;
-enum class AchievementId;
 
 /// The stage being played: its map, everything in it, and the rules. The layer's own position is the camera.
 ///
@@ -99,31 +98,37 @@ public:
     void onUpdateResultErrorComplete(const char* status, const char* error);
     void rateResult(const Node& sender);
 
-    // combat/: contact, death and revive
+    // combat/Contact.cpp, combat/Death.cpp
 
     void enemyUpdate(float dt);
     void stepBackForHit();
     void unfreezePlayer();
+    /// Also shows them on the HUD.
+    void setHearts(int hearts);
     void gameOver();
     void showGameOverLayer();
+    /// With all his hearts, or with two.
     void revive(bool full);
 
-    // combat/: firing and hits
+    // combat/HeroFire.cpp, combat/EnemyFire.cpp
 
+    /// Works out the shots and the hero's speed from his weapon, costume and vehicle.
     void setPlayerInfo();
     void fire();
+    /// The nearest enemy that can be hit; null when none is within reach.
     Droppable* getChasingTarget() const;
+    void fireBulletMoveDone(Node* flame);
     void enemyFireLoop(float dt);
+
+    // combat/Hits.cpp, combat/Loot.cpp
+
     void missileUpdate(float dt);
     void removeEnemy(Droppable& enemy);
     void createRewards(const Droppable& enemy);
-    void shakeScreen();
-    void shakeScreenEnd();
 
-    // combat/: pickups, items and skills
+    // combat/Pickups.cpp, combat/Items.cpp, combat/Temptation.cpp
 
     void coinUpdate(float dt);
-    void showCoinCount(Vec2 position, int count);
     void jumpBySpring();
     const char* getSuperBoardName() const;
     void useInvisible();
@@ -131,24 +136,32 @@ public:
     void invisibleUpdate(float dt);
     void immortalUpdate(float dt);
     void bunnyMonitoring();
-    void bumpAchievement(AchievementId id);
 
-    // combat/: effects, and the last steps of short-lived nodes
+    // combat/Effects.cpp, combat/Bubbles.cpp
 
     void runEffect(EffectType type, Vec2 point);
-    void addGlowEffect(Sprite& sprite, Color color, Size size);
+    void showCoinCount(Vec2 position, int count);
+    void shakeScreen();
+    /// The action, followed by `spriteMoveDone` for the node that runs it.
+    Action thenRemove(Action action);
+    void spriteMoveDone(Node* node);
+    void nodeMoveDone(Node* node);
     void makeSomeBubbles();
     void bubbleUpdate(float dt);
-    void spriteMoveDone(Node* node);
-    void fireBulletMoveDone(Node* flame);
-    void missileMoveDone(Node* node);
-    void nodeMoveDone(Node* node);
 
-    // combat/: bosses
+    // combat/BossFight.cpp
 
+    /// 0 is the ogre, 1 the beholder, 2 Hoplin and 3 the dragon girl.
     void initBoss(int number);
+    bool isBossDead() const;
     void createBossRewards();
     void bossClear();
+
+    // combat/dormant/CombatLeftovers.cpp
+
+    void shakeScreenEnd();
+    void missileMoveDone(Node* node);
+    void addGlowEffect(Sprite& sprite, Color color, Size size);
 
     // The map. All of these nodes live as long as the layer.
 
@@ -254,6 +267,40 @@ private:
 
     void freezeAtDoor();
     void gameClearAnimationDone() {}
+
+    bool isVulnerable() const;
+    void touchEnemies();
+    void touchTraps();
+    void loseHeart();
+    void knockBack(float stunSeconds);
+    void startInvisibility(float seconds);
+
+    Droppable& fireGun(Vec2 muzzle);
+    void fireDoubleGun(Vec2 muzzle);
+    void fireFlame(Vec2 muzzle);
+    void fireRocket(Vec2 muzzle);
+    Droppable& addHeroShot(std::string_view picture, int heading, int speed, Vec2 muzzle);
+    void guideIfAble(Droppable& shot);
+    void showMuzzleFlash(Vec2 muzzle);
+
+    void hit(Droppable& enemy, int power);
+    /// Gives the damage done.
+    int wound(Droppable& enemy, int power);
+    void showCritical(Vec2 enemyPosition);
+    void showDamage(Vec2 enemyPosition, int damage);
+    void showHitText(std::shared_ptr<Node> text, Vec2 position, float scale);
+    void dropCoins(int count, int fiveCoinPercent, Vec2 from);
+    Droppable& toss(std::shared_ptr<Droppable> loot, Vec2 from);
+
+    void collectPickups();
+    void applyPickup(const Sprite& pickup);
+    void collectCoins(int count, Vec2 position);
+    void useHelpers();
+    void bounceOn(Sprite& spring);
+    void mountGoliath(Sprite& parked);
+    void mountSuperBoard(Sprite& parked);
+    void mount(VehicleType vehicle, std::shared_ptr<Sprite> ridden, Sprite& parked);
+    void workSwitches();
 
     SpriteBatch* themeBatch = nullptr;
     Sprite* parallaxNear = nullptr;

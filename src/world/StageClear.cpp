@@ -1,3 +1,4 @@
+#include "combat/AchievementCounters.h"
 #include "core/Achievements.h"
 #include "core/GameManager.h"
 #include "core/SavedKeys.h"
