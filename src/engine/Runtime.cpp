@@ -121,7 +121,7 @@ void Runtime::openWindow(const std::string& title) {
 
 bool Runtime::launch() {
     const bool launched = systems_->application->onLaunch();
-    finishFrame(0);
+    applySceneChanges();
     return launched;
 }
 

@@ -87,6 +87,8 @@ public:
     bool launch();
     /// One frame: calls from other threads, actions, timers, then the scene changes.
     void step();
+    /// The end of a frame alone, for a host that has changed the scenes itself.
+    void applySceneChanges() { finishFrame(0); }
     /// Returns the number of draw calls. Show the result with `display().present()`.
     int draw();
     /// What `draw` would show of the running scene; needs no display.

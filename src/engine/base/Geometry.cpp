@@ -4,6 +4,12 @@
 
 namespace engine {
 
+Rect Rect::within(const Rect& other) const {
+    const Vec2 corner{std::max(x, other.x), std::max(y, other.y)};
+    return {corner.x, corner.y, std::max(std::min(right(), other.right()) - corner.x, 0.0f),
+            std::max(std::min(top(), other.top()) - corner.y, 0.0f)};
+}
+
 Transform Transform::inverse() const {
     const float reciprocal = 1 / (xAxis.x * yAxis.y - yAxis.x * xAxis.y);
     Transform result{Vec2{yAxis.y, -xAxis.y} * reciprocal, Vec2{-yAxis.x, xAxis.x} * reciprocal, {}};

@@ -46,6 +46,8 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return right() >= other.x && other.right() >= x && top() >= other.y && other.top() >= y;
     }
+    /// The part that lies in `other`; without width or height when there is none.
+    Rect within(const Rect& other) const;
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -5,8 +5,6 @@ namespace {
 
 constexpr float range = 2147483648.0f;
 
-Random gameGenerator;
-
 } // namespace
 
 // SplitMix64: neighbouring seeds, such as clock seconds, give unrelated numbers.
@@ -26,12 +24,17 @@ float Random::between(float low, float high) {
     return low + (high - low) * (static_cast<float>(next()) / range);
 }
 
+Random& gameGenerator() {
+    static Random generator;
+    return generator;
+}
+
 void seedRandom(std::uint64_t seed) {
-    gameGenerator = Random(seed);
+    gameGenerator() = Random(seed);
 }
 
 int randomBelow(int limit) {
-    return gameGenerator.below(limit);
+    return gameGenerator().below(limit);
 }
 
 } // namespace engine

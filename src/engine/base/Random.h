@@ -20,6 +20,7 @@ private:
 };
 
 /// The game's one generator.
+Random& gameGenerator();
 void seedRandom(std::uint64_t seed);
 int randomBelow(int limit);
 

@@ -25,12 +25,6 @@ template <class Running, class Matches> void stopWhere(std::vector<std::shared_p
 constexpr auto all = [](const auto&) { return true; };
 constexpr auto none = [](const auto&) { return false; };
 
-Rect overlap(const Rect& a, const Rect& b) {
-    const Vec2 corner{std::max(a.x, b.x), std::max(a.y, b.y)};
-    return {corner.x, corner.y, std::max(std::min(a.right(), b.right()) - corner.x, 0.0f),
-            std::max(std::min(a.top(), b.top()) - corner.y, 0.0f)};
-}
-
 } // namespace
 
 Node::~Node() {
@@ -165,7 +159,7 @@ void Node::drawTree(DrawList& list, const Transform& parentToView, Color inherit
     }
     const Rect outerClip = list.clip();
     if (clipsChildren()) {
-        list.setClip(overlap(outerClip, toView.bounds({0, 0, size_.width, size_.height})));
+        list.setClip(toView.bounds({0, 0, size_.width, size_.height}).within(outerClip));
     }
     const Color passedOn = cascading_ ? tint : white;
     auto child = children_.begin();

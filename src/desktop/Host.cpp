@@ -1,0 +1,45 @@
+#include "desktop/Host.h"
+
+#include "core/GameApp.h"
+#include "desktop/SettingsFile.h"
+
+#include <filesystem>
+
+namespace quorvane {
+namespace {
+
+std::string bakedAssets() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / ASSETS_FROM_PROGRAM).lexically_normal();
+}
+
+engine::RuntimeOptions runtimeOptions(const HostOptions& options) {
+    std::vector folders{bakedAssets()};
+    if (!options.extraAssets.empty()) {
+        folders.insert(folders.begin(), options.extraAssets);
+    }
+    return {options.width, options.height, options.language, options.dataFolder, folders, options.sound};
+}
+
+HostSettings hostSettings(const HostOptions& options) {
+    HostSettings settings = options.dataFolder.empty() ? HostSettings{} : readSettingsFile(options.dataFolder);
+    if (!options.timeService.empty()) {
+        settings.timeService = options.timeService;
+    }
+    settings.seed = options.seed;
+    return settings;
+}
+
+} // namespace
+
+Host::Host(const HostOptions& options) : runtime(runtimeOptions(options)), standIns(hostSettings(options)) {
+    quorvane_app_init();
+}
+
+void Host::step() {
+    if (runtime.isLoopRunning()) {
+        standIns.update();
+        runtime.step();
+    }
+}
+
+} // namespace quorvane

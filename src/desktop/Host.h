@@ -1,0 +1,22 @@
+#pragma once
+
+#include "desktop/Keyboard.h"
+#include "desktop/Options.h"
+#include "desktop/StandIns.h"
+#include "engine/Runtime.h"
+
+namespace quorvane {
+
+/// The game with all that it needs around it, not yet launched. There is one at a time.
+class Host {
+public:
+    explicit Host(const HostOptions& options);
+
+    void step();
+
+    engine::Runtime runtime;
+    StandIns standIns;
+    Keyboard keyboard;
+};
+
+} // namespace quorvane

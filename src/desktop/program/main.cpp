@@ -1,0 +1,111 @@
+#include "desktop/program/Events.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Display.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace quorvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// After a longer stall the game goes on from where it was, rather than racing to catch up.
+constexpr int mostStepsPerDraw = 4;
+
+constexpr const char* keysHelp = R"(Keys:
+  Left, Right   run                 Z     fire
+  X or Up       jump, swim, fly     C     get off a vehicle
+  Down          drop off a plank    Esc   pause, go back
+The mouse is a finger. On a game-pad, A fires, B jumps and Start pauses.)";
+
+std::string userDataFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "quorvane"), SDL_free);
+    if (!path) {
+        throw std::runtime_error("there is no folder for the save; name one with --data-dir");
+    }
+    return path.get();
+}
+
+void connectToDesktop(StandIns& standIns) {
+    standIns.openUrl = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            engine::logWarning("cannot open %s: %s", url.c_str(), SDL_GetError());
+        }
+    };
+    standIns.showMessageBox = [](const std::string& text, const std::string& title) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+    };
+}
+
+void showFrame(engine::Runtime& runtime) {
+    runtime.draw();
+    runtime.display().present();
+}
+
+void runFrames(Host& host) {
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(host.runtime.frameInterval()));
+    Events events(host);
+    Clock::time_point nextStep = Clock::now();
+    while (!host.runtime.isQuitting()) {
+        SDL_Event event;
+        while (host.runtime.isLoopRunning() ? SDL_PollEvent(&event)
+                                            : !host.runtime.isQuitting() && SDL_WaitEvent(&event)) {
+            events.handle(event);
+        }
+        const Clock::time_point now = Clock::now();
+        for (nextStep = std::max(nextStep, now - (mostStepsPerDraw - 1) * interval); nextStep <= now;
+             nextStep += interval) {
+            host.step();
+        }
+        showFrame(host.runtime);
+        std::this_thread::sleep_until(nextStep);
+    }
+}
+
+int play(HostOptions options) {
+    if (options.dataFolder.empty()) {
+        options.dataFolder = userDataFolder();
+    }
+    Host host(options);
+    connectToDesktop(host.standIns);
+    host.runtime.openWindow("Quorvane");
+    if (!host.runtime.launch()) {
+        return EXIT_FAILURE;
+    }
+    showFrame(host.runtime);
+    // Looking for pads is slow, so the first frame does not wait for it.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    runFrames(host);
+    return EXIT_SUCCESS;
+}
+
+int run(int argc, char** argv) {
+    HostOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.language = localeLanguage();
+    options.sound = true;
+
+    CLI::App app("Quorvane, a run-and-shoot platform game.", "quorvane");
+    app.footer(keysHelp);
+    addHostOptions(app, options);
+    const auto earlyExit = parseCommandLine(app, argc, argv);
+    return earlyExit ? *earlyExit : play(options);
+}
+
+} // namespace
+} // namespace quorvane
+
+int main(int argc, char** argv) try {
+    const int exitCode = quorvane::run(argc, argv);
+    SDL_Quit();
+    return exitCode;
+} catch (const std::exception& error) {
+    std::cerr << "quorvane: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
