@@ -1,33 +1,50 @@
-"""The weapon and costume shop. Its layout places the weapons, bars and buttons on these panels."""
+"""The weapon and costume shop. content/layouts/Shop.txt places the weapons, bars and buttons on these panels."""
 from PIL import Image
 
-from kit.canvas import CELL, FULL_SCREEN, beside, blank, compose, icon, ink
-from kit.captions import ASH, GOLD, ICE, both, caption
-from kit.widgets import BLUE, GREEN, LIFT, ORANGE, SLATE, cloth, panel, showcase, slab, well
+from kit.canvas import FULL_SCREEN, beside, blank, compose, icon, ink
+from kit.captions import ASH, GOLD, ICE, LIME, both, caption
+from kit.widgets import BLUE, GREEN, LIFT, ORANGE, SKY, SLATE, button, cloth, panel, showcase, slab, well
 
-WEAPONS = ("Gun", "TwinGun", "FlameGun", "Launcher")
-WEAPON_PANEL, COSTUME_PANEL = (300, 460), (280, 280)
-DISPLAY_Y, POWER_Y, RATE_Y = 132, 32, -68
+WEAPONS = (
+    ("Gun", "권총", "GUN"),
+    ("TwinGun", "쌍권총", "DOUBLE GUN"),
+    ("FlameGun", "화염 방사기", "FLAME GUN"),
+    ("Launcher", "로켓 발사기", "ROCKET LAUNCHER"),
+)
+WEAPON_PANEL, COSTUME_PANEL, WIDE_BUTTON = (300, 420), (280, 280), (184, 64)
+DISPLAY_Y, POWER_Y, RATE_Y, BUTTON_Y = 128, 16, -78, -162
 LEVELS, LEVEL_WIDTH = 8, 16
 
 
+def weapon(icon_name, words):
+    return compose(blank(252, 124), (icon(icon_name), 0, 12), (caption(words, 2), 0, -44))
+
+
 def weapon_panel(ramp, *pieces):
-    return compose(panel(*WEAPON_PANEL), (showcase(244, 136, ramp), 0, DISPLAY_Y), *pieces)
+    return compose(panel(*WEAPON_PANEL), (showcase(252, 124, ramp), 0, DISPLAY_Y), *pieces)
 
 
 def gauge(icon_name, words, tones, y):
-    """A heading; the level bar and its button go 44 below it."""
-    heading = beside(icon(icon_name, 2), caption(words, 3, tones))
-    return [(well(244, 96), 0, y - 20), (heading, heading.width // 2 - 112, y + 6)]
+    """The level bar covers the empty one, and the upgrade button covers the "MAX"."""
+    heading = beside(icon(icon_name, 2), caption(words, 3, tones), gap=4)
+    return [(well(252, 88), 0, y), (heading, heading.width // 2 - 116, y + 18), (level_bar(*"Kdd"), -48, y - 18),
+            (caption("MAX", 4, tones), 70, y)]
 
 
 def unlocked_panel(words):
-    power, rate = words
-    return weapon_panel(BLUE, *gauge("Blast", power, GOLD, POWER_Y), *gauge("Bolt", rate, ICE, RATE_Y))
+    """The select button covers the last of the words."""
+    power, rate, equipped = words
+    return weapon_panel(BLUE, *gauge("Blast", power, GOLD, POWER_Y), *gauge("Bolt", rate, ICE, RATE_Y),
+                        (caption(equipped, 3, LIME), 0, BUTTON_Y + LIFT))
 
 
 def locked_panel(words):
-    return weapon_panel(SLATE, (icon("Lock", 6), 0, -12), (caption(words, 4, ASH), 0, -92))
+    return weapon_panel(SLATE, (icon("Lock", 6), 0, -4), (caption(words, 4, ASH), 0, -88))
+
+
+def costume_panel():
+    """Light enough for a locked costume's black silhouette."""
+    return compose(panel(*COSTUME_PANEL), (showcase(232, 124, SKY), 0, 22))
 
 
 def level_bar(top, middle, bottom):
@@ -38,21 +55,16 @@ def level_bar(top, middle, bottom):
     return beside(*[notch] * LEVELS, gap=0)
 
 
-def price_button(size, ramp, scale):
-    coin = icon("Coin", scale)
-    return compose(slab(*size, ramp), (coin, (coin.width - size[0]) // 2 + 2 * CELL, LIFT))
-
-
 def pictures():
-    for index, name in enumerate(WEAPONS):
-        yield f"weapon{index}.png", compose(blank(200, 112), (icon(name), 0, 0))
+    for index, (icon_name, *names) in enumerate(WEAPONS):
+        yield from both(f"weapon{index}", lambda words: weapon(icon_name, words), *names)
     yield "shopBackground.png", cloth(*FULL_SCREEN, "u", "c")
-    yield "shopWeaponPanel.png", weapon_panel(BLUE)
-    yield "shopCostumePanel.png", panel(*COSTUME_PANEL, cloth(240, 240, "U", "c"))
-    yield from both("unlockedWeaponInfoBackground", unlocked_panel, ("공격력", "연사력"), ("POWER", "RATE"))
+    yield "shopCostumePanel.png", costume_panel()
+    yield from both("unlockedWeaponInfoBackground", unlocked_panel, ("공격력", "연사력", "사용 중"),
+                    ("POWER", "RATE", "EQUIPPED"))
     yield from both("lockedWeaponInfoBackground", locked_panel, "잠김", "LOCKED")
     yield "levelBar.png", level_bar(*"Yyo")
-    yield "levelBarBack.png", level_bar(*"Kdd")
-    yield "upgradeButton.png", price_button((104, 52), GREEN, 2)
-    yield "coinButton.png", price_button((184, 64), ORANGE, 3)
-    yield "batterCharactorSelectButton.png", slab(184, 64, GREEN)
+    yield "upgradeButton.png", compose(slab(100, 76, GREEN), (beside(icon("Plus", 2), icon("Coin", 2), gap=4), 0, 18))
+    yield "coinButton.png", compose(slab(*WIDE_BUTTON, ORANGE), (icon("Coin", 3), -62, LIFT))
+    yield "batterCharactorSelectButton.png", slab(*WIDE_BUTTON, GREEN)
+    yield from both("weaponSelectButton", lambda words: button(WIDE_BUTTON, GREEN, caption(words, 3)), "선택", "SELECT")

@@ -10,6 +10,8 @@ COIN_PACKS = (("1,000", 0), ("5,000", 0), ("11,000", 10), ("36,000", 20), ("65,0
 GEM_PACKS = (("10", 0), ("50", 0), ("110", 10), ("360", 20), ("650", 30))
 # The stores place their title this far left of the panel's middle.
 TITLE_OFFSET = 23
+# The gem store places its packs this much further left than the coin shop does.
+GEM_ROW_SHIFT = 20
 
 
 def balance(icon_name, can_buy):
@@ -25,10 +27,20 @@ def store_title(words, ramp):
     return compose(blank(520, 100), (banner(460, words, ramp), TITLE_OFFSET, 0))
 
 
-def pack_title(hoard, amount, bonus, tones):
+def pack_title(hoard, amount, bonus, tones, shift=0):
     extra = [(caption(f"+{bonus}% BONUS", 2, LIME), 44, -26)] if bonus else []
     count = caption(amount, 4 if len(amount) > 3 else 5, tones)
-    return compose(blank(336, 128), (enlarged(hoard, 3), -98, 2), (count, 44, 12 if bonus else 0), *extra)
+    title = compose(blank(336, 128), (enlarged(hoard, 3), -98, 2), (count, 44, 12 if bonus else 0), *extra)
+    return compose(blank(336 + 2 * shift, 128), (title, shift, 0))
+
+
+def flag_shop():
+    def background(words):
+        return compose(panel(668, 448), (well(592, 308), 0, -38), (banner(460, words, GREEN), 0, 160))
+
+    yield from both("flagShopBackground", background, "깃발 상점", "FLAG SHOP")
+    for rank, (count, flags) in enumerate((("5", 1), ("20", 2))):
+        yield f"flagTitle{rank}.png", pack_title(beside(*[icon("Flag", 1)] * flags, gap=0), count, 0, LIME)
 
 
 def starter_pack(ramp, name, amount, *goods):
@@ -64,5 +76,6 @@ def pictures():
     yield from both("recommandTag", lambda words: button((84, 40), RED, caption(words, 2, GOLD)), "추천", "BEST")
     for rank, (coin_pack, gem_pack) in enumerate(zip(COIN_PACKS, GEM_PACKS)):
         yield f"coinTitle{rank}.png", pack_title(hoards.coins(rank), *coin_pack, GOLD)
-        yield f"gemTitle{rank}.png", pack_title(hoards.gems(rank), *gem_pack, PINK)
+        yield f"gemTitle{rank}.png", pack_title(hoards.gems(rank), *gem_pack, PINK, GEM_ROW_SHIFT)
     yield from starter_offer()
+    yield from flag_shop()

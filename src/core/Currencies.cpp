@@ -36,6 +36,10 @@ void GameManager::addGem(int count) {
     flush();
 }
 
+void GameManager::takeGems(int price) {
+    gems = saturatingSum(gems, price);
+}
+
 int& GameManager::cachedCount(ItemKind item) {
     const std::array counts{&extraLifeCount, &immortalCount, &invisibleCount, &doubleJumpCount, &guidedMissileCount};
     return *counts.at(static_cast<std::size_t>(item));

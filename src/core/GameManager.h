@@ -77,6 +77,8 @@ public:
     /// Write the goods first and pay last: the payment's one flush then saves both.
     void payCoins(int price);
     void payGems(int price) { addGem(-price); }
+    /// In memory only, for goods whose own flush then saves both.
+    void takeGems(int price);
     void setFlag(int count);
     void addFlag(int count);
     void scheduleLocalNotification();

@@ -11,6 +11,7 @@ class Layout;
 
 namespace quorvane {
 
+class GameManager;
 class GoldGemFlag;
 
 /// The weapon and costume shop. Each purchase is saved together with its price.
@@ -44,46 +45,33 @@ public:
     void showCostumeTable() {}
 
 private:
-    /// A row of panels in the layout, each tagged with its weapon or costume.
-    struct Shelf {
-        Node* content = nullptr;
-        std::vector<Node*> panels;
-    };
-    using ClickHandler = void (ShopLayer::*)(Node& sender);
-
     // ShopLayer.cpp
 
     void loadLayout();
-    Shelf findShelf(std::string_view name, const char* panelName, int count) const;
-    void connect(Node& panel, std::string_view buttonName, ClickHandler handler);
-    static void showPrice(Node& button, int coins);
-    static void mark(Sprite& check, const Node& panel, Vec2 offset);
     /// Offers the coin shop when the answer is no.
     bool canAfford(int price);
     void offerCoins();
     void goldMessageBoxClosed(Node& caller);
-    void achievementEffect(Node& toast);
-    void nodeMoveDone(Node* node);
+    static void achievementEffect(Node& toast);
+    static void nodeMoveDone(Node* node);
 
     // ShopWeapons.cpp
 
     void setUpWeapons();
     void updateWeaponLayer();
-    void updateWeaponPanel(Node& panel);
     void onWeaponClick(Node& sender);
     void onUnlockWeaponClick(Node& sender);
     void onUpgradePowerClick(Node& sender);
     void onUpgradeRateClick(Node& sender);
-    void payForUpgrade(int price);
+    void buyLevel(WeaponKind weapon, int price, void (GameManager::*addLevel)(WeaponKind));
 
     // ShopCostumes.cpp
 
     void setUpCostumes();
     void updateCostumeLayer();
-    void showOwnedCostume(Node& panel);
-    void showLockedCostume(Node& panel);
     void onCostumeClick(Node& sender);
-    void buyCostume(Node& sender);
+    void wearCostume(CostumeIndex costume);
+    void buyCostume(CostumeIndex costume);
 
     // dormant/ShopLeftovers.cpp
 
@@ -95,8 +83,8 @@ private:
 
     Size winSize = windowSize();
     Layout* layoutRoot = nullptr;
-    Shelf weapons;
-    Shelf costumes;
+    std::vector<Node*> weaponPanels;
+    std::vector<Node*> costumePanels;
     Sprite* weaponCheck = nullptr;
     Sprite* costumeCheck = nullptr;
     GoldGemFlag* balanceBar = nullptr;

@@ -9,6 +9,7 @@ namespace quorvane {
 
 class GoldGemFlag;
 class StrokeLabel;
+struct ItemInfo;
 
 enum class ItemPack { Five, Fifteen, ThirtyFive };
 
@@ -65,16 +66,16 @@ private:
     MenuItem* addButton(std::string_view picture, Vec2 position, Pressable::Handler handler);
     void addHeading();
     void showHeading();
+    void ask(std::string_view question, void (GameStartLayer::*onAnswer)(Node& caller));
     void stopWaiting();
 
     void addCostumeOffer();
     void startArrow();
-    void wear(CostumeIndex costume);
+    void showOfferedCostume();
     void showCostumeWorn(bool worn);
     void armCostumeBonus();
 
-    void addPackButtons(Menu& menu);
-    void buyPack();
+    void buyPack(const ItemInfo& item);
     void decorate(ItemKind item);
 
     Size winSize = windowSize();
