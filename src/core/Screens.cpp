@@ -9,6 +9,8 @@
 #include "ui/popups/PauseLayer.h"
 #include "world/HelloWorld.h"
 
+#include <utility>
+
 namespace quorvane {
 
 void GameManager::setPage(PageId newPage) {
@@ -73,8 +75,12 @@ std::shared_ptr<Scene> GameManager::getStageSelectScene(int theme, bool rebuild)
 }
 
 std::shared_ptr<Scene> GameManager::getStageScene(int stage) {
-    currentStage = stage;
-    return HelloWorld::scene(stage);
+    const int formerStage = std::exchange(currentStage, stage);
+    auto scene = HelloWorld::scene(stage);
+    if (!scene) {
+        currentStage = formerStage;
+    }
+    return scene;
 }
 
 std::shared_ptr<AchievementManager> GameManager::getAchievementLayer() {
