@@ -8,6 +8,7 @@
 #include "engine/services/Audio.h"
 #include "engine/text/Fonts.h"
 #include "platform/Platform.h"
+#include "shop/Products.h"
 
 namespace quorvane {
 namespace {
@@ -59,6 +60,7 @@ bool GameApp::onLaunch() {
     loadSharedAssets();
     writeBuildSettings(manager);
     setVideoWatchedHandler([] { game().onVideoDone(); });
+    platform().purchases.setFulfilment(grantPurchase);
     TimeManager::getInstance().getHttpTime();
     seedRandom(platform().settings.seed.value_or(platform().activity.deviceTime()));
     runtime().setFrameInterval(frameSeconds);

@@ -1,6 +1,6 @@
 #include "core/GameManager.h"
 
-#include "shop/GameStartLayer.h"
+#include "shop/dormant/GameStartLayer.h"
 #include "ui/dormant/OptionLayer.h"
 
 namespace quorvane {
