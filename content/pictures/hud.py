@@ -23,8 +23,9 @@ def thumb_button(ramp, icon_name, opacity):
 
 
 def video_heart():
-    reward = beside(icon("Heart", 2), caption("+1", 3), gap=0)
-    return compose(disc(116, YELLOW), (icon("Screen"), 0, 18), (reward, 0, -28))
+    """Shown half as large again, beside the screen's edge and under the pause button."""
+    reward = beside(icon("Heart", 1), caption("+1", 2), gap=0)
+    return compose(disc(68, YELLOW, 2), (icon("Screen", 2), 0, 11), (reward, 0, -14))
 
 
 def bar(letters):
@@ -50,9 +51,9 @@ def controls():
 
 def talk_panel():
     """The talk box tints it, so only its shape counts."""
-    image = blank(220, 50)
+    image = blank(230, 54)
     rounded(image, (0, 0, *image.size), ink("w"), 3)
-    return image.resize((440, 100), Image.Resampling.NEAREST)
+    return image.resize((460, 108), Image.Resampling.NEAREST)
 
 
 def pictures():
@@ -63,7 +64,7 @@ def pictures():
     yield "12se.png", Image.new("RGBA", (100, 50), mix("k", "K", 0.6))
     yield "energyRed.png", bar("kkrrrrRRkk")
     yield "energyYellow.png", bar("kwYYyyyook")
-    yield "achievementBar.png", compose(card(360, 48, YELLOW, ink("K"), 2), (well(36, 32, cell=2), -149, 1))
+    yield "achievementBar.png", compose(card(360, 48, YELLOW, ink("K"), 2), (well(36, 32, cell=2), -147, 3))
     yield "dialogBox.png", talk_panel()
     yield "yellowStar.png", star()
     yield "grayStar.png", swapped(star(), "wYyo", "wlDd")

@@ -48,7 +48,7 @@ void Explosion::draw(DrawList& list, const Transform& toView, Color tint) const 
             const Vec2 centre = particle.velocity * age_;
             const Rect box{centre.x - particle.size / 2, centre.y - particle.size / 2, particle.size, particle.size};
             const Color color = mix(settings_.startColor, settings_.endColor, age_ / particle.life);
-            list.picture(*picture_->texture, picture_->area, toView, box, color * tint);
+            list.picture(*picture_->texture, picture_->area, toView, box, color * tint, {}, Blend::Additive);
         }
     }
 }

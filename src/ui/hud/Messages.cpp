@@ -4,6 +4,8 @@
 #include "ui/widgets/Pieces.h"
 #include "ui/widgets/Toast.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
@@ -61,7 +63,7 @@ Sprite* HudLayer::addBossBar(std::string_view picture, Vec2 leftEnd) {
 
 void HudLayer::setBossEnergy(int percent) {
     if (bossBarFill) {
-        bossBarFill->setScale(static_cast<float>(percent * bossBarWidth) / 100, bossBarFill->scaleY());
+        bossBarFill->setScale(static_cast<float>(std::max(percent, 0) * bossBarWidth) / 100, bossBarFill->scaleY());
     }
 }
 
