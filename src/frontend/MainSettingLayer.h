@@ -43,6 +43,9 @@ public:
     void onDeleteUserInfoErrorComplete(const char* code, const char* message);
 
 private:
+    using CheckHandler = void (MainSettingLayer::*)(const MenuItemMyCheckBox&);
+
+    std::shared_ptr<MenuItem> makeCheckBox(CheckHandler handler, bool checked);
     void addButtons(Size panel);
     void addSlider();
     void addPreview();

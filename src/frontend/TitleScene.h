@@ -12,6 +12,7 @@ class Label;
 namespace quorvane {
 
 class GoldGemFlag;
+enum class GemProduct;
 
 /// The main menu. Each group of members is defined in the file that its heading names.
 class TitleScene : public EnableLayer, public PurchaseListener, public GamesServiceListener {
@@ -115,15 +116,10 @@ private:
     void addGlows(Vec2 position, int firstTag, int secondTag);
     void timeTick();
 
-    void routeBackKey();
-    void askToQuit();
-    void dismissQuitBox();
-
     void offerStarterPackEveryOtherTime();
     void showStarterOffer();
-    void buyStarterPack(const char* productName);
-    void showStarterPrice(const Product& product);
-    void onStarterPackPaid(const Product& product);
+    void showStarterPrices();
+    void buyStarterPack(GemProduct pack);
     void removeSandglass();
 
     Size winSize = windowSize();

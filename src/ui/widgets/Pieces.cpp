@@ -6,11 +6,15 @@ namespace quorvane {
 
 namespace {
 
-std::shared_ptr<Button> overWindow(std::shared_ptr<Button> button) {
+Vec2 scaleToFillWindow(const Node& node) {
     const Size window = windowSize();
-    const Size picture = button->size();
-    button->setScale(window.width / std::max(picture.width, 1.0f), window.height / std::max(picture.height, 1.0f));
-    button->setPosition(window.centre());
+    return {window.width / std::max(node.size().width, 1.0f), window.height / std::max(node.size().height, 1.0f)};
+}
+
+std::shared_ptr<Button> overWindow(std::shared_ptr<Button> button) {
+    const Vec2 scale = scaleToFillWindow(*button);
+    button->setScale(scale.x, scale.y);
+    button->setPosition(windowSize().centre());
     return button;
 }
 
@@ -24,6 +28,33 @@ std::shared_ptr<Button> makeCover(Pressable::Handler onTap) {
 
 std::shared_ptr<Button> makeBackdrop() {
     return overWindow(Button::create("blackSquare.png"));
+}
+
+std::shared_ptr<Sprite> makeBackground(std::string_view file, float scale) {
+    auto background = Sprite::fromFile(file);
+    const Vec2 filling = scaleToFillWindow(*background);
+    background->setScale(std::max({scale, filling.x, filling.y}));
+    background->setPosition(windowSize().centre());
+    return background;
+}
+
+std::shared_ptr<Sprite> makeStandingBackground(std::string_view file) {
+    auto background = Sprite::fromFile(file);
+    background->setScale(scaleToFillWindow(*background).x);
+    background->setAnchor({0.5f, 0});
+    background->setPosition({windowSize().width / 2, 0});
+    return background;
+}
+
+std::shared_ptr<Layout> loadCentredLayout(std::string_view file) {
+    auto layout = Layout::load(file);
+    if (layout) {
+        const float width = layout->size().width;
+        layout->setSize({width, windowSize().height});
+        layout->setPosition({(windowSize().width - width) / 2, 0});
+        layout->layOut();
+    }
+    return layout;
 }
 
 std::shared_ptr<Sprite> makeSandglass() {

@@ -3,6 +3,7 @@
 #include "core/Prelude.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/Menu.h"
 
 // Small parts that several screens are built from.
@@ -13,6 +14,14 @@ namespace quorvane {
 std::shared_ptr<Button> makeCover(Pressable::Handler onTap = {});
 /// A cover that also dims what is behind it.
 std::shared_ptr<Button> makeBackdrop();
+
+/// At the window's centre, and enlarged beyond `scale` if it would leave an edge bare.
+std::shared_ptr<Sprite> makeBackground(std::string_view file, float scale = 1);
+/// As wide as the window, standing on its bottom edge.
+std::shared_ptr<Sprite> makeStandingBackground(std::string_view file);
+
+/// A popup's layout, centred across the window and laid out for its height. Null if the file cannot be read.
+std::shared_ptr<Layout> loadCentredLayout(std::string_view file);
 
 /// Hidden, at the window's centre; see startSpinning.
 std::shared_ptr<Sprite> makeSandglass();
