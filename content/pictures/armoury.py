@@ -1,9 +1,9 @@
 """The weapon and costume shop. content/layouts/Shop.txt places the weapons, bars and buttons on these panels."""
 from PIL import Image
 
-from kit.canvas import FULL_SCREEN, beside, blank, compose, icon, ink
+from kit.canvas import beside, blank, compose, icon, ink
 from kit.captions import ASH, GOLD, ICE, LIME, both, caption
-from kit.widgets import BLUE, GREEN, LIFT, ORANGE, SKY, SLATE, button, cloth, panel, showcase, slab, well
+from kit.widgets import BLUE, GREEN, LIFT, ORANGE, SKY, SLATE, button, panel, showcase, slab, well
 
 WEAPONS = (
     ("Gun", "권총", "GUN"),
@@ -58,7 +58,6 @@ def level_bar(top, middle, bottom):
 def pictures():
     for index, (icon_name, *names) in enumerate(WEAPONS):
         yield from both(f"weapon{index}", lambda words: weapon(icon_name, words), *names)
-    yield "shopBackground.png", cloth(*FULL_SCREEN, "u", "c")
     yield "shopCostumePanel.png", costume_panel()
     yield from both("unlockedWeaponInfoBackground", unlocked_panel, ("공격력", "연사력", "사용 중"),
                     ("POWER", "RATE", "EQUIPPED"))

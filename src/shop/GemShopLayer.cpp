@@ -175,9 +175,9 @@ void GemShopLayer::closeMessageForWaiting() {
 
 void GemShopLayer::showMessage(std::string_view message, std::string_view buttonText) {
     closeMessageForWaiting();
-    enableLayerAndMenus(false);
     MyMessageBox::sharedMessageBox()->showDialog(
         *this, [this](Node&) { messageBoxClosed(); }, message, buttonText);
+    enableLayerAndMenus(false);
 }
 
 void GemShopLayer::showMessageBoxLater(std::string_view message) {
