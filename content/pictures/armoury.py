@@ -17,7 +17,7 @@ LEVELS, LEVEL_WIDTH = 8, 16
 
 
 def weapon(icon_name, words):
-    return compose(blank(252, 124), (icon(icon_name), 0, 12), (caption(words, 2), 0, -44))
+    return compose(blank(252, 124), (icon(icon_name), 0, 10), (caption(words, 2), 0, -44))
 
 
 def weapon_panel(ramp, *pieces):
@@ -26,9 +26,9 @@ def weapon_panel(ramp, *pieces):
 
 def gauge(icon_name, words, tones, y):
     """The level bar covers the empty one, and the upgrade button covers the "MAX"."""
-    heading = beside(icon(icon_name, 2), caption(words, 3, tones), gap=4)
-    return [(well(252, 88), 0, y), (heading, heading.width // 2 - 116, y + 18), (level_bar(*"Kdd"), -48, y - 18),
-            (caption("MAX", 4, tones), 70, y)]
+    heading = beside(icon(icon_name, 2), caption(words, 3, tones), gap=0)
+    return [(well(260, 88), 0, y), (heading, heading.width // 2 - 126, y + 18), (level_bar(*"Kdd"), -54, y - 18),
+            (caption("MAX", 4, tones), 72, y)]
 
 
 def unlocked_panel(words):
@@ -55,6 +55,10 @@ def level_bar(top, middle, bottom):
     return beside(*[notch] * LEVELS, gap=0)
 
 
+def upgrade_button(words):
+    return compose(slab(108, 76, GREEN), (caption(words, 2), 0, 19), (icon("Coin", 1), -37, -10))
+
+
 def pictures():
     for index, (icon_name, *names) in enumerate(WEAPONS):
         yield from both(f"weapon{index}", lambda words: weapon(icon_name, words), *names)
@@ -63,7 +67,7 @@ def pictures():
                     ("POWER", "RATE", "EQUIPPED"))
     yield from both("lockedWeaponInfoBackground", locked_panel, "잠김", "LOCKED")
     yield "levelBar.png", level_bar(*"Yyo")
-    yield "upgradeButton.png", compose(slab(100, 76, GREEN), (beside(icon("Plus", 2), icon("Coin", 2), gap=4), 0, 18))
+    yield from both("upgradeButton", upgrade_button, "강화", "UPGRADE")
     yield "coinButton.png", compose(slab(*WIDE_BUTTON, ORANGE), (icon("Coin", 3), -62, LIFT))
     yield "batterCharactorSelectButton.png", slab(*WIDE_BUTTON, GREEN)
     yield from both("weaponSelectButton", lambda words: button(WIDE_BUTTON, GREEN, caption(words, 3)), "선택", "SELECT")

@@ -125,7 +125,7 @@ TEST_F(GemStoreTest, APaymentReportedAfterTheStoreClosedIsStillGranted) {
     EXPECT_EQ(gemsOnDisk(), 50);
     EXPECT_EQ(game().getPage(), PAGE_TITLE);
 
-    driver().startStage(1, 2);
+    driver().startStage(1, 1);
     answer(Answer::Ok);
     EXPECT_EQ(gemsOnDisk(), 160);
     EXPECT_EQ(game().getPage(), PAGE_STAGE);

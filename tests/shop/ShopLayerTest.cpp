@@ -73,7 +73,7 @@ TEST_F(ShopTest, WhatIsBoughtIsWornAndFiredInTheNextStageEvenAfterARestart) {
     tapOn(partOf("pnlCostume_6", "btnSelect"));
 
     restart();
-    driver().startStage(1, 2);
+    driver().startStage(1, 1);
     const Droppable& hero = *game().getCurrentStageLayer()->player;
     EXPECT_EQ(hero.weapon, WeaponKind::DoubleGun);
     EXPECT_EQ(hero.costume, CostumeIndex::Iron);
