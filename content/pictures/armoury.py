@@ -2,7 +2,7 @@
 from PIL import Image
 
 from kit.canvas import beside, blank, compose, icon, ink
-from kit.captions import ASH, GOLD, ICE, LIME, both, caption
+from kit.captions import ASH, GOLD, ICE, LIME, both, caption, footnote
 from kit.widgets import BLUE, GREEN, LIFT, ORANGE, SKY, SLATE, button, panel, showcase, slab, well
 
 WEAPONS = (
@@ -17,7 +17,7 @@ LEVELS, LEVEL_WIDTH = 8, 16
 
 
 def weapon(icon_name, words):
-    return compose(blank(252, 124), (icon(icon_name), 0, 10), (caption(words, 2), 0, -44))
+    return compose(blank(252, 124), (icon(icon_name), 0, 10), (footnote(words), 0, -44))
 
 
 def weapon_panel(ramp, *pieces):
@@ -56,7 +56,7 @@ def level_bar(top, middle, bottom):
 
 
 def upgrade_button(words):
-    return compose(slab(108, 76, GREEN), (caption(words, 2), 0, 19), (icon("Coin", 1), -37, -10))
+    return compose(slab(108, 76, GREEN), (footnote(words), 0, 19), (icon("Coin", 1), -37, -10))
 
 
 def pictures():
@@ -67,7 +67,7 @@ def pictures():
                     ("POWER", "RATE", "EQUIPPED"))
     yield from both("lockedWeaponInfoBackground", locked_panel, "잠김", "LOCKED")
     yield "levelBar.png", level_bar(*"Yyo")
-    yield from both("upgradeButton", upgrade_button, "강화", "UPGRADE")
+    yield from both("upgradeButton", upgrade_button, "강화", "LV UP")
     yield "coinButton.png", compose(slab(*WIDE_BUTTON, ORANGE), (icon("Coin", 3), -62, LIFT))
     yield "batterCharactorSelectButton.png", slab(*WIDE_BUTTON, GREEN)
     yield from both("weaponSelectButton", lambda words: button(WIDE_BUTTON, GREEN, caption(words, 3)), "선택", "SELECT")

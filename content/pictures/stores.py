@@ -1,7 +1,7 @@
 """The balance bar, the coin and gem stores and the starter offer."""
 from bake.grids import enlarged
 from kit import hoards
-from kit.canvas import beside, blank, compose, icon, ink
+from kit.canvas import beside, blank, compose, icon, ink, swapped
 from kit.captions import ASH, GOLD, LIME, PINK, both, caption
 from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, STEEL, YELLOW, banner, button, card, panel,
                          showcase, slab, sparkles, well)
@@ -28,9 +28,9 @@ def store_title(words, ramp):
 
 
 def pack_title(hoard, amount, bonus, tones, shift=0):
-    extra = [(caption(f"+{bonus}% BONUS", 2, LIME), 44, -26)] if bonus else []
+    extra = [(caption(f"+{bonus}% BONUS", 2, LIME), 64 - shift, -26)] if bonus else []
     count = caption(amount, 4 if len(amount) > 3 else 5, tones)
-    title = compose(blank(336, 128), (enlarged(hoard, 3), -98, 2), (count, 44, 12 if bonus else 0), *extra)
+    title = compose(blank(336, 128), (enlarged(hoard, 3), -98, 2), (count, 64 - shift, 12 if bonus else 0), *extra)
     return compose(blank(336 + 2 * shift, 128), (title, shift, 0))
 
 
@@ -39,8 +39,9 @@ def flag_shop():
         return compose(panel(668, 448), (well(592, 308), 0, -38), (banner(460, words, GREEN), 0, 160))
 
     yield from both("flagShopBackground", background, "깃발 상점", "FLAG SHOP")
+    flag = swapped(icon("Flag", 1), "CcUu", "oRRr")
     for rank, (count, flags) in enumerate((("5", 1), ("20", 2))):
-        yield f"flagTitle{rank}.png", pack_title(beside(*[icon("Flag", 1)] * flags, gap=0), count, 0, LIME)
+        yield f"flagTitle{rank}.png", pack_title(beside(*[flag] * flags, gap=0), count, 0, LIME)
 
 
 def starter_pack(ramp, name, amount, *goods):

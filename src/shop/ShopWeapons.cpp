@@ -104,6 +104,11 @@ void ShopLayer::onWeaponClick(Node& sender) {
 
 void ShopLayer::onUnlockWeaponClick(Node& sender) {
     const WeaponKind weapon = weaponOf(sender);
+    // A starter pack that was paid for late may have brought it since the panel was drawn.
+    if (game().getWeaponUnlocked(weapon)) {
+        onWeaponClick(sender);
+        return;
+    }
     if (!canAfford(unlockPrice(weapon))) {
         return;
     }

@@ -197,6 +197,9 @@ TEST_F(ShopTest, AStarterPackIsSavedWholeInOneFlushWithNoOfferOpen) {
     EXPECT_EQ(onDisk("MSUl"), 1);
     EXPECT_EQ(onDisk("LastWeapon"), 3);
     EXPECT_EQ(onDisk("RM"), 1);
+
+    tapOn(partOf("pnlWeapon_3", "btnUnlock"));
+    EXPECT_EQ(game().getCoin(), coins) << "the launcher was paid for twice";
 }
 
 } // namespace

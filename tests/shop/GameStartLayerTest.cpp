@@ -10,7 +10,8 @@ class GameStartTest : public ShopTest {
 protected:
     void show(int coins = 0, int gems = 0) {
         reachTitle(coins, gems);
-        game().currentStage = 1;
+        game().currentTheme = 1;
+        game().currentStage = 8;
         scenes().push(game().getGameStartScene());
         step();
     }
@@ -47,7 +48,7 @@ TEST_F(GameStartTest, ArmedItemsAndTheOfferedCostumeReachTheStage) {
     store().setInt("I_GM", 1);
     store().setBool("B_Sg", true);
     show();
-    screen().setBetterCostume(1);
+    screen().setBetterCostume(4);
     press("selectButtonEn.png");
     press("selectedButtonEn.png");
     EXPECT_EQ(game().getLastCostume(), CostumeIndex::Pimo);
@@ -60,13 +61,13 @@ TEST_F(GameStartTest, ArmedItemsAndTheOfferedCostumeReachTheStage) {
     EXPECT_EQ(stage.player->costume, CostumeIndex::Sunglass);
     EXPECT_TRUE(stage.homingEnabled);
 
-    driver().startStage(1, 2);
+    driver().startStage(2, 9);
     EXPECT_EQ(game().getCurrentStageLayer()->player->energy, hearts - 2);
 }
 
 TEST_F(GameStartTest, ALockedCostumeLeadsToTheShopAndBack) {
     show();
-    screen().setBetterCostume(4);
+    screen().setBetterCostume(7);
     pressAndSettle("selectButtonEn.png");
     pressAndSettle("yesButton.png");
     pressAndSettle("backButtonEn.png");

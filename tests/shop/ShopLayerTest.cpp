@@ -158,7 +158,7 @@ TEST_F(ShopTest, AShortageLeadsThroughBothShopsAndTheBackKeyClosesOneAtATime) {
 
 TEST_F(ShopTest, ABrokenLayoutIsReportedAndTheShopCanStillBeLeft) {
     useScratchAssets();
-    scratch.write("res/Shop.csb", R"({"size": [960, 640], "children": [{"type": "scroll", "name": "svWeapon",
+    scratch.write("Shop.csb", R"({"size": [960, 640], "children": [{"type": "scroll", "name": "svWeapon",
         "size": [9, 9], "content": [9, 9], "children": [{"type": "node", "name": "pnlWeapon_0", "size": [9, 9]}]}]})");
     enterShop();
     EXPECT_TRUE(takeError("pnlWeapon_0"));
