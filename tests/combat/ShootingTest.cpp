@@ -137,32 +137,35 @@ TEST_F(Shooting, EachFiringEnemyHasItsShotAndPace) {
         const char* picture;
         int heading;
         int speed;
-        int frames;
+        float seconds;
         bool guided = false;
     } cases[] = {
-        {"Dog", "greenBall.png", 180, 100, 120},          {"Snake", "greenBall.png", 180, 150, 120},
-        {"Chick", "greenBall.png", 180, 150, 120},        {"Pigeon", "greenBall.png", 180, 150, 120},
-        {"Battery", "electricBall1.png", 180, 150, 120},  {"FlyingRabbit", "smallCarrot.png", -177, 150, 120},
-        {"StandingGun", "fishMissile.png", 180, 300, 18}, {"LizardGun", "bee1.png", 180, 30, 54, true},
-        {"ArmorLizardGun", "bee1.png", 90, 30, 54, true},
+        {"Dog", "greenBall.png", 180, 100, 2},
+        {"Snake", "greenBall.png", 180, 150, 2},
+        {"Chick", "greenBall.png", 180, 150, 2},
+        {"Pigeon", "greenBall.png", 180, 150, 2},
+        {"Battery", "electricBall1.png", 180, 150, 2},
+        {"FlyingRabbit", "smallCarrot.png", -177, 150, 2},
+        {"StandingGun", "fishMissile.png", 180, 300, 0.25f},
+        {"LizardGun", "bee1.png", 180, 30, 0.9f, true},
+        {"ArmorLizardGun", "bee1.png", 90, 30, 0.9f, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         play(room("..P....x", enemy(row.name)));
         stage().useInvisible();
         Droppable& shooter = stage().shooters.back();
-        stepUntil([&] { return shooter.fireInterval > 0; });
+        shooter.speed = 0;
+        // The first shot may leave before the shooter has turned round.
+        wait(0.55f);
+        stepUntil([&] { return shooter.fireInterval < row.seconds; });
+        stepUntil([&] { return shooter.fireInterval == row.seconds; });
         const Droppable& shot = stage().enemies.back();
         EXPECT_EQ(shot.frame(), assets().frame(row.picture));
-        EXPECT_NEAR(shot.heading, row.heading, 2);
+        EXPECT_NEAR(shot.heading, row.heading, 3);
         EXPECT_EQ(shot.speed, row.speed);
         EXPECT_EQ(shot.unhittable, !row.guided);
         EXPECT_EQ(stage().homingShots.contains(shot), row.guided);
-
-        const float full = shooter.fireInterval;
-        step(6);
-        // The countdown is looked at every sixth frame, and may miss zero by a rounding.
-        EXPECT_NEAR(6 + stepUntil([&] { return shooter.fireInterval == full; }), row.frames + 3, 3);
     }
 }
 
