@@ -41,7 +41,7 @@ def controls():
     for stem, ramp, icon_name in (("aButton", RED, "Sight"), ("bButton", SKY, "Leap")):
         yield f"{stem}.png", thumb_button(ramp, icon_name, RESTING + 30)
         yield f"{stem}Down.png", thumb_button(ramp, icon_name, PRESSED + 30)
-    yield "pauseButton.png", button((68, 72), BLUE, icon("Pause"))
+    yield "pauseButton.png", button((64, 64), BLUE, icon("Pause", 3))
     yield "coloring.png", button((56, 56), SLATE, icon("Pause", 3))
     for stem, ramp, icon_name in (("invisibleButton", PURPLE, "Ghost"), ("immortalButton", YELLOW, "Shield")):
         yield f"{stem}.png", compose(disc(30, ramp, 1), (icon(icon_name, 1), 0, 1))

@@ -19,7 +19,7 @@ MENU_BUTTONS = (
 
 
 def message_box(icon_name):
-    return compose(panel(568, 400), (well(480, 184), 0, 20), (ribbon(280, BLUE, 48), 0, 146),
+    return compose(panel(568, 424), (well(480, 184), 0, 20), (ribbon(280, BLUE, 48), 0, 146),
                    (icon(icon_name), 0, 148))
 
 

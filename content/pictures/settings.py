@@ -18,9 +18,9 @@ def settings_panel():
     music = [(icon("Note"), -312, 78), (caption("MUSIC", 3), -214, 76)]
     sound = [(speaker(icon("Waves", 3)), 12, 78), (caption("SOUND", 3), 106, 76)]
     size = [(icon("Gamepad", 3), -312, -2), (caption("BUTTON SIZE", 3), -168, -4)]
-    rows = [(well(720, 76), 0, y) for y in (78, -3)]
-    view = [(well(720, 100), 0, -98), (vista(712, 92, NOON, 20, 0.45), 0, -98)]
-    return compose(panel(820, 540), (banner(460, "SETTINGS", BLUE), 0, 188), *rows, *music, *sound, *size, *view)
+    rows = [(well(752, 76), 0, y) for y in (78, -3)]
+    view = [(well(752, 100), 0, -98), (vista(744, 92, NOON, 20, 0.45), 0, -98)]
+    return compose(panel(836, 540), (banner(460, "SETTINGS", BLUE), 0, 188), *rows, *music, *sound, *size, *view)
 
 
 def achievements_panel(words):

@@ -3,7 +3,7 @@ from PIL import ImageOps
 
 from kit.canvas import beside, blank, compose, icon, ink, star, swapped, tiled
 from kit.captions import both, caption, footnote
-from kit.widgets import (BLUE, GREEN, LIFT, ORANGE, PURPLE, RED, SKY, SLATE, WOOD, YELLOW, button, card, disc,
+from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, SLATE, WOOD, YELLOW, button, card, disc,
                          rays, riveted, slab, well)
 
 TILE = 128
@@ -68,9 +68,9 @@ def title_pictures():
         yield f"{stem}.png", tile(*look)
     yield from both("mainShopButton", shop_tile, "상점", "SHOP")
     yield "freeFlag.png", compose(tile(RED, "Screen", "FREE GEM"), (icon("Gem", 3), 34, -4))
-    yield "mainFacebookButton.png", compose(disc(96, SKY), (icon("Globe"), 0, LIFT))
+    yield "mainFacebookButton.png", compose(blank(72, 120), (compose(disc(72, BLUE), (icon("Globe", 3), 0, 2)), 0, -24))
     yield from both("touchHere", prompt, "화면을 터치하세요", "TOUCH TO START")
-    yield "backLight.png", rays(248, strength=255, count=8)
+    yield "backLight.png", rays(224, "y", 400, 8)
 
 
 def pictures():

@@ -166,7 +166,7 @@ def rays(diameter, letter="Y", strength=150, count=12):
             dx, dy = x + 0.5 - side / 2, y + 0.5 - side / 2
             left = math.ceil(max(0, 1 - math.hypot(dx, dy) / (side / 2)) * 5) / 5
             in_beam = math.cos(math.atan2(dy, dx) * count) > 0
-            image.putpixel((x, y), ink(letter, round(strength * (left if in_beam else left**3))))
+            image.putpixel((x, y), ink(letter, min(255, round(strength * (left if in_beam else left**3)))))
     return enlarged(image, CELL)
 
 
