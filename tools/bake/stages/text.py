@@ -65,10 +65,8 @@ def read_header(stage, line):
             stage.signs.setdefault(line.number_from(number), {})[voice] = " ".join(words)
         case ["open", *doors] if doors and set(doors) <= set(SWITCH_DOORS):
             stage.open_doors.update(doors)
-        case ["route", *_]:
-            pass
         case _:
-            raise line.error("expected 'sign N LANGUAGE TEXT', 'open X Y Z', 'route ...' or '--- WIDTH'")
+            raise line.error("expected 'sign N LANGUAGE TEXT', 'open X Y Z' or '--- WIDTH'")
 
 
 def add_section(stage, head, rows):

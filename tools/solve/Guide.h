@@ -1,0 +1,66 @@
+#pragma once
+
+#include "solve/Chart.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace quorvane::solve {
+
+/// Tells the search which states look promising.
+class Guide {
+public:
+    virtual ~Guide() = default;
+
+    static std::unique_ptr<Guide> forStage(const HelloWorld& stage, const Chart& chart);
+
+    /// What is left to do, in cells of running, if the hero were at `place`.
+    virtual float distanceLeft(const HelloWorld& stage, const Place& place) = 0;
+    /// What is wrong with the stage, as far as the chart shows.
+    virtual std::vector<std::string> complaints() const { return {}; }
+};
+
+/// The shortest round of the stars and the key that ends at the door.
+class ErrandGuide : public Guide {
+public:
+    ErrandGuide(const HelloWorld& stage, const Chart& chart);
+
+    float distanceLeft(const HelloWorld& stage, const Place& place) override;
+    std::vector<std::string> complaints() const override;
+
+private:
+    struct Errand {
+        Cell cell;
+        bool isKey;
+    };
+
+    static std::vector<Errand> errandsLeft(const HelloWorld& stage);
+    void planRounds();
+    std::vector<std::string> strandings() const;
+
+    const Chart& chart;
+    std::vector<Errand> errands;
+    Cell door;
+    /// By the set of errands left, a bit for each.
+    std::vector<Chart::Field> rounds;
+};
+
+/// Wear the boss down from where the gun reaches it, then gather the stars that it drops.
+class BossGuide : public Guide {
+public:
+    explicit BossGuide(const Chart& chart) : chart(chart) {}
+
+    float distanceLeft(const HelloWorld& stage, const Place& place) override;
+
+private:
+    float distanceToAim(Cell boss, const Place& place);
+    float distanceToStar(Cell star, const Place& place);
+    bool hasClearShot(const Place& from, Cell target) const;
+
+    const Chart& chart;
+    std::map<Cell, Chart::Field> waysToAim;
+    std::map<Cell, Chart::Field> waysToStar;
+};
+
+} // namespace quorvane::solve

@@ -1,0 +1,245 @@
+#include "solve/Search.h"
+
+#include "core/GameManager.h"
+#include "world/HelloWorld.h"
+
+namespace quorvane::solve {
+namespace {
+
+// Costs, in cells of running
+constexpr float costPerTry = 2;
+constexpr float costOfFirstHeart = 25;
+constexpr float costOfBossHeartFactor = 4;
+constexpr float costPerMove = 0.04f;
+/// A boss cannot be hurt all the time, so there, staying alive counts as progress.
+constexpr float costPerMoveAtBoss = -0.6f;
+constexpr float costPerEnemyEnergy = 0.03f;
+constexpr float rewardPerCoin = 0.7f;
+constexpr float costOffTheChart = 6;
+
+constexpr int longestRunInMoves = 3000;
+constexpr std::size_t mostSnapshots = 2500;
+/// Snapshots at such depths are kept for good, so that no state is far from one.
+constexpr int milestoneEvery = 32;
+constexpr Size sightOfGun{170, 56};
+constexpr float nearPoints = 130;
+
+bool isWithin(Vec2 offset, Size range) {
+    return std::abs(offset.x) < range.width && std::abs(offset.y) < range.height;
+}
+
+bool hasSomethingToShoot(const HelloWorld& stage) {
+    bool found = false;
+    for (const Droppable& enemy : stage.enemies) {
+        const bool isBoss = &enemy == stage.boss.get();
+        const Size range = isBoss ? Size{2 * sightOfGun.width, 2 * sightOfGun.height} : sightOfGun;
+        found |= !enemy.unhittable && isWithin(enemy.position() - stage.player->position(), range);
+    }
+    return found;
+}
+
+float enemyEnergy(const HelloWorld& stage) {
+    int sum = 0;
+    for (const Droppable& enemy : stage.enemies) {
+        sum += enemy.unhittable || enemy.type != EntityType::Enemy ? 0 : enemy.energy;
+    }
+    return static_cast<float>(sum);
+}
+
+bool isAlive(const HelloWorld& stage) {
+    return stage.player->energy > 0 && game().stageRunning;
+}
+
+class Digest {
+public:
+    void add(int value) { bits = (bits ^ static_cast<std::uint32_t>(value)) * 0x9E3779B97F4A7C15 + (bits >> 29); }
+    void add(Vec2 point, float grain) {
+        add(static_cast<int>(point.x / grain));
+        add(static_cast<int>(point.y / grain));
+    }
+
+    std::uint64_t bits = 1;
+};
+
+} // namespace
+
+Search::Search(Driver& driver, const HelloWorld& stage, const Chart& chart, Guide& guide)
+    : driver(driver), stage(stage), chart(chart), guide(guide) {
+    State& start = states.emplace_back();
+    start.energy = stage.player->energy;
+    start.distance = std::min(guide.distanceLeft(stage, chart.placeOfHero(stage)), 1e4f);
+    start.snapshot = snapshots.take();
+    open.emplace(0, 0);
+}
+
+Search::Outcome Search::run(int patience) {
+    while (std::ssize(states) < patience) {
+        const auto next = nextToExpand();
+        if (!next) {
+            break;
+        }
+        if (const auto winner = expand(*next)) {
+            return outcomeAt(*winner, true);
+        }
+    }
+    return outcomeAt(static_cast<int>(std::ranges::min_element(states, {}, &State::distance) - states.begin()), false);
+}
+
+std::optional<int> Search::nextToExpand() {
+    while (!open.empty()) {
+        const auto [priority, index] = open.top();
+        open.pop();
+        const float present = priorityOf(states[index]);
+        if (present <= priority) {
+            ++tries[states[index].situation];
+            return index;
+        }
+        open.emplace(present, index);
+    }
+    return std::nullopt;
+}
+
+float Search::priorityOf(const State& state) {
+    return state.cost + costPerTry * static_cast<float>(tries[state.situation]);
+}
+
+std::optional<int> Search::expand(int index) {
+    goTo(index);
+    keepSnapshot(index);
+    for (const Move move : movesWorthTrying()) {
+        goTo(index);
+        play(states[index].move, move);
+        const bool won = stage.stageOver && stage.starCount >= starsPerStage;
+        if (isAlive(stage) && (won || !stage.stageOver) && states[index].depth < longestRunInMoves) {
+            const auto child = static_cast<int>(states.size());
+            states.push_back(judge(index, move));
+            if (won) {
+                return child;
+            }
+            open.emplace(priorityOf(states.back()), child);
+        }
+    }
+    return std::nullopt;
+}
+
+void Search::goTo(int index) {
+    const State& state = states[index];
+    if (state.snapshot) {
+        snapshots.restore(*state.snapshot);
+    } else {
+        goTo(state.parent);
+        play(states[state.parent].move, state.move);
+    }
+}
+
+void Search::keepSnapshot(int index) {
+    State& state = states[index];
+    if (state.snapshot) {
+        return;
+    }
+    state.snapshot = snapshots.take();
+    if (state.depth % milestoneEvery != 0) {
+        statesWithSnapshots.push_back(index);
+    }
+    if (statesWithSnapshots.size() > mostSnapshots) {
+        states[statesWithSnapshots.front()].snapshot.reset();
+        statesWithSnapshots.pop_front();
+    }
+}
+
+void Search::play(Move previous, Move move) {
+    const InGame inGame;
+    KeySet held = previous.second;
+    for (const KeySet half : {move.first, move.second}) {
+        held.changeTo(half, [this](Key key, bool down) { down ? driver.keyDown(key) : driver.keyUp(key); });
+        driver.step(framesPerHalf);
+    }
+}
+
+std::vector<Move> Search::movesWorthTrying() {
+    const Droppable& hero = *stage.player;
+    const Place place = chart.placeOfHero(stage);
+    const Move rest = hasSomethingToShoot(stage) ? Move().tapping(Key::Fire) : Move();
+    const std::array runs{rest.holding(Key::Right), rest.holding(Key::Left), rest};
+
+    std::vector<Move> moves(runs.begin(), runs.end());
+    moves.push_back(rest.tapping(Key::Right));
+    moves.push_back(rest.tapping(Key::Left));
+    for (const Move run : runs) {
+        if (hero.onGround || hero.inWater || place.flying) {
+            moves.push_back(run.tapping(Key::Jump));
+        }
+        if (place.flying) {
+            moves.push_back(run.holding(Key::Jump));
+        }
+    }
+    if (hero.onGround && chart.isPlank({place.feet.column, place.feet.row - 1})) {
+        moves.push_back(rest.tapping(Key::Down));
+    }
+    const Place onFoot{place.feet, place.openDoors, false, 3, 0};
+    if (hero.vehicle == VehicleType::Goliath ||
+        (place.flying && guide.distanceLeft(stage, onFoot) < guide.distanceLeft(stage, place))) {
+        moves.push_back(rest.tapping(Key::GetOff));
+    }
+    return moves;
+}
+
+Search::State Search::judge(int parent, Move move) {
+    const State& before = states[parent];
+    State state;
+    state.parent = parent;
+    state.move = move;
+    state.depth = before.depth + 1;
+    state.energy = stage.player->energy;
+    state.heartsLost = before.heartsLost + std::max(before.energy - state.energy, 0);
+    state.situation = situation(state.depth);
+    state.distance = guide.distanceLeft(stage, chart.placeOfHero(stage));
+    if (state.distance == Chart::unreachable) {
+        state.distance = before.distance + costOffTheChart;
+    }
+    const auto missing = static_cast<float>(stage.player->maxEnergy - state.energy);
+    const float wounds = (static_cast<float>(state.heartsLost) + missing * missing) / 2;
+    state.cost = state.distance + wounds * costOfFirstHeart * (stage.boss ? costOfBossHeartFactor : 1) +
+                 static_cast<float>(state.depth) * (stage.boss ? costPerMoveAtBoss : costPerMove) +
+                 enemyEnergy(stage) * costPerEnemyEnergy - static_cast<float>(game().getCoin()) * rewardPerCoin;
+    return state;
+}
+
+/// Equal for states that are much alike.
+std::uint64_t Search::situation(int depth) const {
+    const Droppable& hero = *stage.player;
+    Digest digest;
+    digest.add(hero.position(), 8);
+    for (const int value : {hero.velocity.y > 0 ? 1 : 0, hero.energy, static_cast<int>(hero.vehicle), stage.starCount,
+                            stage.hasKey ? 1 : 0, chart.placeOfHero(stage).openDoors, stage.boss ? depth / 4 : 0}) {
+        digest.add(value);
+    }
+    // Standing still while a platform or a trap changes is waiting, and not trying the same thing again.
+    for (const MovingPlatform& platform : stage.platforms) {
+        const auto isNear = [&](Vec2 point) { return distance(point, hero.position()) < nearPoints; };
+        if (hero.onGround && (isNear(platform.railStart) || isNear(platform.railEnd))) {
+            digest.add(platform.position(), 6);
+            digest.add(platform.towardEnd);
+        }
+    }
+    for (const Trap& trap : stage.traps) {
+        if (hero.onGround && distance(trap.position(), hero.position()) < nearPoints / 2) {
+            digest.add(trap.active);
+        }
+    }
+    return digest.bits;
+}
+
+Search::Outcome Search::outcomeAt(int index, bool won) {
+    goTo(index);
+    Outcome outcome{
+        won,         {}, states[index].heartsLost, game().getCoin(), chart.placeOfHero(stage).feet, stage.starCount,
+        stage.hasKey};
+    for (; index > 0; index = states[index].parent) {
+        outcome.moves.push_back(states[index].move);
+    }
+    std::ranges::reverse(outcome.moves);
+    return outcome;
+}
+
+} // namespace quorvane::solve

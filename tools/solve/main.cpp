@@ -1,0 +1,103 @@
+#include "core/GameManager.h"
+#include "drive/Commands.h"
+#include "solve/Search.h"
+#include "world/HelloWorld.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+namespace quorvane::solve {
+namespace {
+
+/// From the door or the boss's last moment to the stage-clear popup, by which time the stars are saved.
+constexpr int framesToPopup = 130;
+
+struct Stage {
+    int theme = 0;
+    int number = 0;
+
+    auto operator<=>(const Stage&) const = default;
+};
+
+/// The stage at which the gun reaches power 2, 3 and so on: about 45 coins a stage pay for it.
+constexpr std::array<Stage, 7> gunUpgrades{{{1, 6}, {2, 1}, {2, 8}, {3, 8}, {4, 9}, {6, 1}, {6, 9}}};
+
+struct Request {
+    std::string name;
+    std::string runsFolder = "tests/runs";
+    int seed = 1;
+    int patience = 150000;
+};
+
+std::string opening(Stage stage, int seed) {
+    const auto upgrades = static_cast<int>(std::ranges::upper_bound(gunUpgrades, stage) - gunUpgrades.begin());
+    return (upgrades > 0 ? formatText("set GPow %d\n", 1 + upgrades) : "") +
+           formatText("seed %d\nstage %d %d\n", seed, stage.theme, stage.number);
+}
+
+/// The game is never taken down: its heap goes with the process.
+Driver& startGame(const std::string& script) {
+    std::istringstream lines(script);
+    const InGame inGame;
+    HostOptions options;
+    options.seed = 1;
+    setLogLevel(LogLevel::Warning);
+    Driver& driver = *new Driver(options);
+    for (std::string line; std::getline(lines, line);) {
+        if (const Reply reply = execute(driver, line); reply.failed) {
+            throw std::runtime_error(reply.json);
+        }
+    }
+    return driver;
+}
+
+int solve(const Request& request) {
+    Stage stage;
+    std::sscanf(request.name.c_str(), "%2d-%2d", &stage.theme, &stage.number);
+    const std::string start = opening(stage, request.seed);
+    Driver& driver = startGame(start);
+    const HelloWorld& world = *game().getCurrentStageLayer();
+    const Chart chart(world);
+    const auto guide = Guide::forStage(world, chart);
+    for (const std::string& complaint : guide->complaints()) {
+        std::cout << request.name << ": " << complaint << std::endl;
+    }
+
+    const Search::Outcome outcome = Search(driver, world, chart, *guide).run(request.patience);
+    const int seconds = static_cast<int>(outcome.moves.size()) * framesPerMove / 60;
+    const std::string summary =
+        formatText("%d s, %d coins, hearts lost: %d", seconds, outcome.coins, outcome.heartsLost);
+    if (!outcome.won) {
+        std::cout << formatText("%s: NOT WON; the best try ended at %d,%d with %d stars and %s key after ",
+                                request.name.c_str(), outcome.end.column, outcome.end.row, outcome.stars,
+                                outcome.hasKey ? "the" : "no")
+                  << summary << '\n';
+        return EXIT_FAILURE;
+    }
+    std::ofstream file(request.runsFolder + "/" + request.name + ".txt");
+    file << "# " << summary << '\n' << start << scriptOf(outcome.moves) << "step " << framesToPopup << std::endl;
+    if (!file) {
+        throw std::runtime_error("cannot write into " + request.runsFolder);
+    }
+    std::cout << request.name << ": won in " << summary << '\n';
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace quorvane::solve
+
+int main(int argc, char** argv) try {
+    quorvane::solve::Request request;
+    CLI::App app("Finds a three-star run of a stage by playing the real game, and records it.", "quorvane-solve");
+    app.add_option("stage", request.name, "Such as 2-7")->required();
+    app.add_option("--runs", request.runsFolder, "Where the run goes")->capture_default_str();
+    app.add_option("--seed", request.seed, "The run's seed; another one gives another search")->capture_default_str();
+    app.add_option("--patience", request.patience, "How many moves to try before giving up")->capture_default_str();
+    const auto earlyExit = quorvane::parseCommandLine(app, argc, argv);
+    return earlyExit ? *earlyExit : quorvane::solve::solve(request);
+} catch (const std::exception& error) {
+    std::cerr << "quorvane-solve: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
