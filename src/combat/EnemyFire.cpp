@@ -53,6 +53,11 @@ void aim(Droppable& shot, double degrees) {
     shot.setRotation(static_cast<float>(-degrees));
 }
 
+void makeFish(Droppable& shot, const Droppable& hero) {
+    shot.setRotation(0); // Turned as well as mirrored, it would fly tail first.
+    shot.Sprite::setFlippedX(hero.position().x < shot.position().x);
+}
+
 void makeBee(Droppable& shot, Droppable& hero) {
     shot.target = &hero;
     shot.runAnimation("bee", true);
@@ -66,7 +71,7 @@ std::shared_ptr<Droppable> createShot(const EnemyGun& gun, const Droppable& shoo
     switch (gun.kind) {
     case EntityKind::Battery: makeSpark(*shot); break;
     case EntityKind::FlyingRabbit: aim(*shot, GameManager::getAngle(hero.position(), shooter.position())); break;
-    case EntityKind::StandingGun: shot->Sprite::setFlippedX(hero.position().x < shot->position().x); break;
+    case EntityKind::StandingGun: makeFish(*shot, hero); break;
     case EntityKind::LizardGun:
     case EntityKind::ArmorLizardGun: makeBee(*shot, hero); break;
     default: break;
