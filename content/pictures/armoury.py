@@ -59,6 +59,10 @@ def upgrade_button(words):
     return compose(slab(108, 76, GREEN), (footnote(words), 0, 19), (icon("Coin", 1), -37, -10))
 
 
+def select_button(words):
+    return button(WIDE_BUTTON, GREEN, caption(words, 3))
+
+
 def pictures():
     for index, (icon_name, *names) in enumerate(WEAPONS):
         yield from both(f"weapon{index}", lambda words: weapon(icon_name, words), *names)
@@ -70,4 +74,4 @@ def pictures():
     yield from both("upgradeButton", upgrade_button, "강화", "LV UP")
     yield "coinButton.png", compose(slab(*WIDE_BUTTON, ORANGE), (icon("Coin", 3), -62, LIFT))
     yield "batterCharactorSelectButton.png", slab(*WIDE_BUTTON, GREEN)
-    yield from both("weaponSelectButton", lambda words: button(WIDE_BUTTON, GREEN, caption(words, 3)), "선택", "SELECT")
+    yield from both("weaponSelectButton", select_button, "선택", "SELECT")

@@ -10,10 +10,10 @@ constexpr const char* checkPicture = "yellowCheck.png";
 
 } // namespace
 
-std::vector<Node*> findPanels(const Node* shelf, const char* namePrefix, int count, bool (*hasParts)(const Node&)) {
+std::vector<Node*> findPanels(const Node* shelf, const char* nameFormat, int count, bool (*hasParts)(const Node&)) {
     std::vector<Node*> panels;
     for (int index = 0; index < count; ++index) {
-        const std::string name = formatText("%s%d", namePrefix, index);
+        const std::string name = formatText(nameFormat, index);
         Node* panel = shelf ? shelf->find(name) : nullptr;
         if (!panel || !hasParts(*panel)) {
             logError("the shop's layout has no complete %s", name.c_str());

@@ -10,7 +10,7 @@ namespace quorvane {
 
 /// Tags each panel with its number. Gives none, and logs an error, unless the layout has every panel with every part,
 /// so the parts of those that it gives can be used unchecked.
-std::vector<Node*> findPanels(const Node* shelf, const char* namePrefix, int count, bool (*hasParts)(const Node&));
+std::vector<Node*> findPanels(const Node* shelf, const char* nameFormat, int count, bool (*hasParts)(const Node&));
 
 bool hasPriceButton(const Node& panel, const char* name);
 void showPrice(Node& button, int coins);

@@ -85,7 +85,7 @@ const char* ShopLayer::getSkill(CostumeIndex costume) {
 
 void ShopLayer::setUpCostumes() {
     auto* shelf = layoutRoot->find<ScrollView>("svCostume");
-    costumePanels = findPanels(shelf, "pnlCostume_", costumeCount, isCostumePanel);
+    costumePanels = findPanels(shelf, "pnlCostume_%d", costumeCount, isCostumePanel);
     if (costumePanels.empty()) {
         return;
     }

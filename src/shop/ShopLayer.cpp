@@ -27,9 +27,11 @@ ShopLayer::ShopLayer() {
 
     // Whatever the hero carries is his, even if the save says otherwise.
     game().setWeaponUnlocked(game().getLastWeapon());
-    loadLayout();
-    setUpWeapons();
-    setUpCostumes();
+    if (const auto layout = loadCentredLayout("Shop.csb")) {
+        layoutRoot = addChild(layout, layoutZ);
+        setUpWeapons();
+        setUpCostumes();
+    }
 
     balanceBar = addChild(GoldGemFlag::create(), balanceBarZ);
     if (game().marketId == MarketId::Ouya) {
@@ -44,14 +46,6 @@ std::shared_ptr<ShopLayer> ShopLayer::create() {
 
 std::shared_ptr<Scene> ShopLayer::scene() {
     return Scene::holding(create());
-}
-
-void ShopLayer::loadLayout() {
-    const auto layout = Layout::load("Shop.csb");
-    layoutRoot = addChild(layout ? layout : std::make_shared<Layout>(), layoutZ);
-    layoutRoot->setSize({layoutRoot->size().width, winSize.height});
-    layoutRoot->setPosition({(winSize.width - layoutRoot->size().width) / 2, 0});
-    layoutRoot->layOut();
 }
 
 void ShopLayer::goBack() {

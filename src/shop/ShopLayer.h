@@ -47,7 +47,6 @@ public:
 private:
     // ShopLayer.cpp
 
-    void loadLayout();
     /// Offers the coin shop when the answer is no.
     bool canAfford(int price);
     void offerCoins();

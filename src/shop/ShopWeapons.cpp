@@ -70,7 +70,7 @@ int ShopLayer::getUpgradeRatePrice(WeaponKind weapon, int level) {
 
 void ShopLayer::setUpWeapons() {
     auto* shelf = layoutRoot->find<ScrollView>("svWeapon");
-    weaponPanels = findPanels(shelf, "pnlWeapon_", weaponCount, isWeaponPanel);
+    weaponPanels = findPanels(shelf, "pnlWeapon_%d", weaponCount, isWeaponPanel);
     if (weaponPanels.empty()) {
         return;
     }

@@ -3,7 +3,7 @@ from kit.canvas import FULL_SCREEN, icon
 from kit.masonry import bricks
 from kit.painting import PIXEL, Painting, edge, mix
 
-WIDTH, HEIGHT = (side // PIXEL for side in FULL_SCREEN)
+WIDTH, HEIGHT = 1536 // PIXEL, FULL_SCREEN[1] // PIXEL
 SHELF_TOP, SHELF_DEPTH = 114, 3
 # From the middle; only the wider windows show them.
 TORCH_OFFSET, BANNER_OFFSET = 131, 163
@@ -31,7 +31,8 @@ def torch(art, x, y):
     art.fill(art.box(x, y + 3, 1, 8), "n")
     art.fill(art.box(x - 2, y, 5, 2), "D")
     for size, letter in ((3, "R"), (2, "o"), (1, "Y")):
-        art.fill(art.polygon((x - size, y - 3), (x + size % 2, y - 3 - 3 * size), (x + size, y - 3), (x, y - 1)), letter)
+        tip = (x + size % 2, y - 3 - 3 * size)
+        art.fill(art.polygon((x - size, y - 3), tip, (x + size, y - 3), (x, y - 1)), letter)
 
 
 def banner(art, x, top):

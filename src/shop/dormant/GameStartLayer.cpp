@@ -17,17 +17,18 @@ constexpr float itemRowWidthPoints = 860;
 constexpr int returnKeyCode = 36;
 constexpr int closeButtonTag = 4;
 
-void logArming(const char* verb, const ItemInfo& item) {
-    if (item.logName) {
-        logInfo("%s %s", verb, item.logName);
+void logArming(ItemKind item, bool armed) {
+    if (item == ItemKind::ExtraLife) {
+        logInfo("%s", armed ? "Select extra heart" : "Unselect extra heart");
+    } else if (item == ItemKind::Immortal) {
+        logInfo("%s", armed ? "Select Immortal" : "Unselect Immortal");
     }
 }
 
 } // namespace
 
 GameStartLayer::GameStartLayer() {
-    addChildAt(Sprite::fromFile(koreanOrEnglish("gameStartBackground.jpg", "gameStartBackgroundEn.png")),
-               winSize.centre());
+    addChild(makeBackground(koreanOrEnglish("gameStartBackground.jpg", "gameStartBackgroundEn.png")));
     addButtons();
     addHeading();
 
@@ -106,14 +107,10 @@ void GameStartLayer::setStage() {
 void GameStartLayer::selectItem(Node& sender) {
     if (const ItemInfo* item = itemTagged(sender)) {
         bool& armed = game().armedItems[item->kind];
-        if (armed) {
-            logArming("Unselect", *item);
-            game().addItemCount(item->kind, 1);
-            armed = false;
-        } else if (game().getItemCount(item->kind) > 0) {
-            logArming("Select", *item);
-            armed = true;
-            game().addItemCount(item->kind, -1);
+        if (armed || game().getItemCount(item->kind) > 0) {
+            armed = !armed;
+            logArming(item->kind, armed);
+            game().addItemCount(item->kind, armed ? -1 : 1);
         } else {
             openPopup(sender);
         }

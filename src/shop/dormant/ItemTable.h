@@ -22,15 +22,14 @@ struct ItemInfo {
     std::array<int, packSizes.size()> prices;
     /// Counts all that were ever bought; a broken counter is reset to it.
     const char* backupKey = nullptr;
-    const char* logName = nullptr;
 
     constexpr bool costsGems() const { return kind != ItemKind::ExtraLife; }
 };
 
 /// By ItemKind.
 inline constexpr std::array<ItemInfo, itemKindCount> itemTable{{
-    {ItemKind::ExtraLife, "heartPlus", TextId::ItemExtraLife, -2, {300, 900, 1800}, nullptr, "extra heart"},
-    {ItemKind::Immortal, "immortal", TextId::ItemImmortal, 0, {12, 36, 72}, nullptr, "Immortal"},
+    {ItemKind::ExtraLife, "heartPlus", TextId::ItemExtraLife, -2, {300, 900, 1800}},
+    {ItemKind::Immortal, "immortal", TextId::ItemImmortal, 0, {12, 36, 72}},
     {ItemKind::Invisible, "invisible", TextId::ItemInvisible, -1, {12, 36, 72}},
     {ItemKind::DoubleJump, "doubleJump", TextId::ItemDoubleJump, 2, {25, 75, 150}, saved::doubleJumpBackup},
     {ItemKind::GuidedMissile, "guidedMissile", TextId::ItemGuidedMissile, 1, {25, 75, 150}, saved::guidedMissileBackup},
