@@ -19,7 +19,8 @@ def settings_panel():
     sound = [(speaker(icon("Waves", 3)), 12, 78), (caption("SOUND", 3), 106, 76)]
     size = [(icon("Gamepad", 3), -312, -2), (caption("BUTTON SIZE", 3), -168, -4)]
     rows = [(well(752, 76), 0, y) for y in (78, -3)]
-    view = [(well(752, 100), 0, -98), (vista(744, 92, NOON, 20, 0.45), 0, -98)]
+    # The slider's caption appears in the empty foot of the field.
+    view = [(well(752, 112), 0, -102), (vista(744, 68, NOON, 14, 0.45), 0, -84)]
     return compose(panel(836, 540), (banner(460, "SETTINGS", BLUE), 0, 188), *rows, *music, *sound, *size, *view)
 
 

@@ -31,8 +31,11 @@ def shop_tile(words):
 
 
 def prompt(words):
-    arrow = swapped(icon("Play", 3), "wl", "Yy")
-    return beside(arrow, caption(words, 5), ImageOps.mirror(arrow), gap=20)
+    """Its plate is drawn high, so that the wolf and the rabbit pass under it."""
+    arrow = swapped(icon("Play", 2), "wl", "Yy")
+    line = beside(arrow, caption(words, 4), ImageOps.mirror(arrow), gap=8)
+    plate = card(line.width // 8 * 8 + 40, 60, YELLOW, ink("K", 215))
+    return compose(blank(plate.width, 100), (plate, 0, 20), (line, 0, 21))
 
 
 def chain(width, scale):

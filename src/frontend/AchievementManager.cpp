@@ -21,6 +21,8 @@ constexpr int controlsZ = 100;
 constexpr int topScrollStep = 1 - static_cast<int>(achievementTable.size());
 constexpr float rowHeightPoints = 146;
 constexpr float listHeightPoints = 450;
+/// The list opens scrolled past the blank above its first row.
+constexpr float emptyHeadPoints = 96;
 constexpr float gamesButtonWidthPoints = 65;
 
 constexpr Color titleColor{9, 213, 250};
@@ -82,6 +84,7 @@ void AchievementManager::addList() {
         addRow(info, middle);
     }
     scrollView->content().addChild(Menu::create(claimButtons));
+    scrollView->setContentPosition(scrollView->content().position() + Vec2{0, emptyHeadPoints});
 }
 
 void AchievementManager::addRow(AchievementInfo& info, Vec2 middle) {

@@ -17,6 +17,8 @@ constexpr float secondsUntilDragon = 3.4f;
 constexpr float secondsUntilDragonSpeaks = 2;
 constexpr float panSeconds = 5;
 constexpr float sinkSeconds = 2.5f;
+constexpr float sinkPoints = 450;
+constexpr float shortestWindowPoints = 640;
 constexpr float creditsFadeSeconds = 1;
 
 } // namespace
@@ -87,8 +89,10 @@ void Ending::scrollUp() {
     dialogBox->removeFromParent();
     const float hiddenHeight = background->boundingBox().height - winSize.height;
     background->run(sequence(moveBy(panSeconds, {0, -hiddenHeight}), delay(1.2f), call(goCredit)));
+    // In a tall window the dragon has further to go before she is out of sight.
+    const float depth = sinkPoints + (winSize.height - shortestWindowPoints) / 2;
     for (Sprite* figure : {girl, hero}) {
-        figure->run(moveBy(sinkSeconds, {0, -450}));
+        figure->run(moveBy(sinkSeconds, {0, -depth}));
     }
 }
 

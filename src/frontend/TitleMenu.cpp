@@ -27,6 +27,8 @@ constexpr int slowVideoGlowTag = 78;
 constexpr int glowOpacity = 150;
 constexpr int waitingVideoOpacity = 100;
 constexpr int videoCooldownSeconds = 600;
+/// On windows wider than 16:9 the row would otherwise rise into the start prompt.
+constexpr float largestMarginPoints = 84;
 constexpr float shopFadeSeconds = 1;
 
 enum Item { Invite, Rank, Shop, Settings, Achievements, Review, Social, Message, Video, MoreApps, ItemCount };
@@ -91,8 +93,8 @@ Row rowFor(MarketId market) {
 Vec2 placeIn(const Row& row, const Slot& slot, Size cell) {
     const float gap = (windowSize().width - row.columns * cell.width) / (row.columns + 1);
     const float lift = slot.item == Shop ? cell.width / 4 : slot.lift;
-    return cell.centre() +
-           Vec2{gap + slot.column * (gap + cell.width), gap * row.marginInGaps + row.extraMarginPoints + lift};
+    const float margin = std::min(gap * row.marginInGaps, largestMarginPoints) + row.extraMarginPoints;
+    return cell.centre() + Vec2{gap + slot.column * (gap + cell.width), margin + lift};
 }
 
 std::array<std::shared_ptr<MenuItem>, ItemCount> makeItems(TitleScene& title) {

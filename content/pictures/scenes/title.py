@@ -70,7 +70,8 @@ def tail(art, left, right, level):
     art.stamp("logotypeTailTip", right + 7, level + 6)
 
 
-def titled(name, underlined):
+def titled(name, top, underlined):
+    """`top` keeps the name clear of the balance bar."""
     art = Painting(WIDTH, HEIGHT)
     distance(art)
     woods(art)
@@ -79,12 +80,12 @@ def titled(name, underlined):
     logotype = gilding.gilded(gilding.shape_of(sprite(name)), depth=2, rim="ffe9c8")
     left = MIDDLE - logotype.width // 2 + gilding.MARGIN
     if underlined:
-        tail(art, left + 20, 218, 49)
-    art.stamp(logotype, MIDDLE, logotype.height + 7)
-    art.stamp("sceneTwinkle", left + 4, 24)
+        tail(art, left + 20, 218, top + 42)
+    art.stamp(logotype, MIDDLE, logotype.height + top)
+    art.stamp("sceneTwinkle", left + 4, top + 17)
     return art.picture()
 
 
 def pictures():
-    yield "mainBackgroundEn.png", titled("logotypeEn", underlined=True)
-    yield "mainBackgroundKr.png", titled("logotypeKr", underlined=False)
+    yield "mainBackgroundEn.png", titled("logotypeEn", 9, underlined=True)
+    yield "mainBackgroundKr.png", titled("logotypeKr", 11, underlined=False)
