@@ -45,9 +45,11 @@ void HelloWorld::resolveHeroTiles(Droppable& hero) {
     const Neighbours tiles = getSurroundingTilesAtPosition(hero.getGravityPosition(), *stageTiles, hero);
     for (const Neighbour place : neighbourOrder) {
         const TileInfo& tile = tiles[indexOf(place)];
+        if (tile.type != TileType::Block && tile.type != TileType::OneWay) {
+            continue;
+        }
         Rect overlap = intersection(hero.collisionBoundingBox(), tile.rect);
-        if ((tile.type != TileType::Block && tile.type != TileType::OneWay) || overlap.width <= 0 ||
-            overlap.height < 0) {
+        if (overlap.width <= 0 || overlap.height < 0) {
             continue;
         }
         const Contact contact = tile.type == TileType::Block ? contactWithBlock(place, hero, overlap)
