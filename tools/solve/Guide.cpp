@@ -10,8 +10,6 @@ namespace {
 
 constexpr float costPerBossEnergy = 0.5f;
 constexpr float costPerLooseStar = 30;
-/// For a boss or a star in mid-air, where no place of the chart reaches it.
-constexpr float costOutOfReach = 12;
 constexpr int gunRangeInCells = 9;
 constexpr int safeRangeInCells = 3;
 constexpr std::size_t mostStrandingsNamed = 6;
@@ -135,20 +133,20 @@ float BossGuide::distanceLeft(const HelloWorld& stage, const Place& place) {
 }
 
 float BossGuide::distanceToAim(Cell boss, const Place& place) {
-    const auto [way, isNew] = waysToAim.try_emplace(boss);
-    if (isNew) {
-        way->second = chart.spread([&](const Place& from, std::size_t) {
-            return hasClearShot(from, boss) ? 0 : costOutOfReach + 2 * crowFlight(from.feet, boss);
-        });
-    }
-    return chart.lookUp(way->second, place);
+    return distanceTo(boss, waysToAim, place, [&](const Place& from) { return hasClearShot(from, boss); });
 }
 
 float BossGuide::distanceToStar(Cell star, const Place& place) {
-    const auto [way, isNew] = waysToStar.try_emplace(star);
+    return distanceTo(star, waysToStar, place, [&](const Place& from) { return from.touches(star); });
+}
+
+float BossGuide::distanceTo(Cell target, Ways& known, const Place& place,
+                            const std::function<bool(const Place&)>& isThere) {
+    const auto [way, isNew] = known.try_emplace(target);
     if (isNew) {
+        const bool inReach = std::ranges::any_of(chart.places(), isThere);
         way->second = chart.spread([&](const Place& from, std::size_t) {
-            return from.touches(star) ? 0 : costOutOfReach + crowFlight(from.feet, star);
+            return inReach ? endsIf(isThere(from)) : 2 * crowFlight(from.feet, target);
         });
     }
     return chart.lookUp(way->second, place);

@@ -54,13 +54,17 @@ public:
     float distanceLeft(const HelloWorld& stage, const Place& place) override;
 
 private:
+    using Ways = std::map<Cell, Chart::Field>;
+
     float distanceToAim(Cell boss, const Place& place);
     float distanceToStar(Cell star, const Place& place);
+    /// For a target in mid-air that no place reaches, the way to be near it.
+    float distanceTo(Cell target, Ways& known, const Place& place, const std::function<bool(const Place&)>& isThere);
     bool hasClearShot(const Place& from, Cell target) const;
 
     const Chart& chart;
-    std::map<Cell, Chart::Field> waysToAim;
-    std::map<Cell, Chart::Field> waysToStar;
+    Ways waysToAim;
+    Ways waysToStar;
 };
 
 } // namespace quorvane::solve

@@ -41,9 +41,14 @@ bool hasSomethingToShoot(const HelloWorld& stage) {
 float enemyEnergy(const HelloWorld& stage) {
     int sum = 0;
     for (const Droppable& enemy : stage.enemies) {
-        sum += enemy.unhittable || enemy.type != EntityType::Enemy ? 0 : enemy.energy;
+        sum += enemy.unhittable || enemy.type != EntityType::Enemy || &enemy == stage.boss.get() ? 0 : enemy.energy;
     }
     return static_cast<float>(sum);
+}
+
+/// The dragon girl only stands and waits, like any enemy at the end of a stage.
+bool hasMovingBoss(const HelloWorld& stage) {
+    return stage.boss && stage.boss->target;
 }
 
 bool isAlive(const HelloWorld& stage) {
@@ -199,8 +204,8 @@ Search::State Search::judge(int parent, Move move) {
     }
     const auto missing = static_cast<float>(stage.player->maxEnergy - state.energy);
     const float wounds = (static_cast<float>(state.heartsLost) + missing * missing) / 2;
-    state.cost = state.distance + wounds * costOfFirstHeart * (stage.boss ? costOfBossHeartFactor : 1) +
-                 static_cast<float>(state.depth) * (stage.boss ? costPerMoveAtBoss : costPerMove) +
+    state.cost = state.distance + wounds * costOfFirstHeart * (hasMovingBoss(stage) ? costOfBossHeartFactor : 1) +
+                 static_cast<float>(state.depth) * (hasMovingBoss(stage) ? costPerMoveAtBoss : costPerMove) +
                  enemyEnergy(stage) * costPerEnemyEnergy - static_cast<float>(game().getCoin()) * rewardPerCoin;
     return state;
 }
@@ -211,7 +216,8 @@ std::uint64_t Search::situation(int depth) const {
     Digest digest;
     digest.add(hero.position(), 8);
     for (const int value : {hero.velocity.y > 0 ? 1 : 0, hero.energy, static_cast<int>(hero.vehicle), stage.starCount,
-                            stage.hasKey ? 1 : 0, chart.placeOfHero(stage).openDoors, stage.boss ? depth / 4 : 0}) {
+                            stage.hasKey ? 1 : 0, chart.placeOfHero(stage).openDoors,
+                            hasMovingBoss(stage) ? depth / 4 : 0, stage.boss ? stage.boss->energy / 32 : 0}) {
         digest.add(value);
     }
     // Standing still while a platform or a trap changes is waiting, and not trying the same thing again.
