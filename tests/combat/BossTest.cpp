@@ -1,7 +1,5 @@
 #include "combat/CombatTest.h"
-#include "combat/bosses/Boss1.h"
 #include "combat/bosses/Boss2.h"
-#include "combat/bosses/Boss3.h"
 #include "core/SavedKeys.h"
 #include "ui/popups/StageClearLayer.h"
 
@@ -210,6 +208,20 @@ TEST_F(Bosses, WhatABossLeftInFlightEndsWithoutIt) {
         wait(15);
         EXPECT_EQ(stage().enemies.size(), 1);
     }
+}
+
+TEST_F(Bosses, TheStepsThatNothingCallsStillWork) {
+    enter(beholder);
+    addShot({}, 1);
+    stage().missileMoveDone(&stage().playerShots[0]);
+    EXPECT_TRUE(stage().playerShots.empty());
+
+    const Vec2 start = boss().position();
+    static_cast<Boss2&>(boss()).checkAllBatCleared();
+    stage().shakeScreenEnd();
+    wait(0.1f);
+    EXPECT_NE(boss().position(), start);
+    EXPECT_LT(distance(stage().tileMap->position(), {-1, -1}), 0.01f);
 }
 
 } // namespace
