@@ -37,6 +37,12 @@ void addHellCounter(Node& button, int stars) {
         ->setAnchorPoint({0, 0.5f});
 }
 
+const char* hellRefusal() {
+    return koreanOrEnglish(
+        "HELL은 이전 스테이지 별을 모두 모아야 입장이 가능합니다. 원하지 않으시면 다음 테마로 넘어갈 수 있습니다.",
+        "Collect all stars to enter HELL. But you can still continue to next theme.");
+}
+
 void releaseStageKeys() {
     KeyStates& keys = game().keyStates;
     keys = {.down = keys.down, .up = keys.up};
@@ -126,10 +132,7 @@ void StageSelectScene::onStageSelected(Node& sender) {
 void StageSelectScene::goStage(int theme, int stage) {
     logInfo("stage select theme: %d, stage: %d", theme, stage);
     if (stage == hellStage && !game().developerMode && !isHellOpen()) {
-        MyMessageBox::sharedMessageBox()->showDialog(
-            *this, koreanOrEnglish("HELL은 이전 스테이지 별을 모두 모아야 입장이 가능합니다. "
-                                   "원하지 않으시면 다음 테마로 넘어갈 수 있습니다.",
-                                   "Collect all stars to enter HELL. But you can still continue to next theme."));
+        MyMessageBox::sharedMessageBox()->showDialog(*this, hellRefusal());
         return;
     }
     releaseStageKeys();

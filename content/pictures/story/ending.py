@@ -61,7 +61,7 @@ def morning():
 
 def flight():
     """Pimo rides home on the dragon's back. The right side stays empty, for the credits rise there."""
-    art = Painting(184, 96)
+    art = Painting(192, 96)
     art.stamp("dragonFlying", 56, 84)
     for x, y in ((8, 52), (20, 90), (92, 26)):
         art.stamp("sceneTwinkle", x, y)
