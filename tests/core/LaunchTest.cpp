@@ -1,3 +1,4 @@
+#include "core/GameLevel.h"
 #include "engine/services/Audio.h"
 #include "support/GameTest.h"
 
@@ -29,6 +30,15 @@ TEST_F(LaunchTest, TheLogoHandsOverToTheTitleThatWasBuiltBehindIt) {
     EXPECT_EQ(sounds.size(), 2U);
     EXPECT_EQ(scenes().running(), game().getTitleScene().get());
     EXPECT_EQ(scenes().depth(), 1);
+}
+
+TEST_F(LaunchTest, ThePublishersSplashGivesWayToTheLogo) {
+    step();
+    dynamic_cast<GameLevel&>(*scenes().running()->children().front()).showSplash();
+    wait(1.9f);
+    EXPECT_TRUE(sees("kakaoSplash.png") && !sees("logo.png"));
+    wait(0.2f);
+    EXPECT_TRUE(sees("logo.png") && !sees("kakaoSplash.png"));
 }
 
 TEST_F(LaunchTest, InTheBackgroundTimeAndMusicStandStill) {
