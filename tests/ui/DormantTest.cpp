@@ -71,6 +71,32 @@ TEST_F(DormantUiTest, TheInvisibilityOfferSellsUsesForCoins) {
     EXPECT_FALSE(stage().invisibleOn);
 }
 
+TEST_F(DormantUiTest, TheHudHostsAQuestionTheShopAndTheGameOverPanel) {
+    playBareStage();
+    const Scene* stageScene = scenes().running();
+    for (const char* answer : {"Stay", "Leave"}) {
+        ASSERT_EQ(scenes().running(), stageScene);
+        ASSERT_TRUE(stage().isTicking());
+        hud().showDialog("Give up?", "Leave", "Stay");
+        settle();
+        EXPECT_FALSE(stage().isTicking());
+        pressAndSettle(answer);
+    }
+    EXPECT_TRUE(sees("clearedStageBackground.png"));
+
+    // Both are kept from one stage to the next.
+    for (int visits = 0; visits < 2; ++visits) {
+        playBareStage();
+        hud().showGameOverLayer();
+        EXPECT_TRUE(sees("RESTART"));
+        hud().showCoinShopLayer();
+        settle();
+        EXPECT_EQ(game().getPage(), PAGE_GEM);
+        pressAndSettle("yellowCloseButton.png");
+        EXPECT_EQ(game().getPage(), PAGE_STAGE);
+    }
+}
+
 TEST_F(DormantUiTest, HudOperationsWithoutTheirTargetDoNothing) {
     HudLayer& bare = *showBlankScreen().addChild(HudLayer::create());
     bare.reduceLife();
