@@ -58,7 +58,7 @@ def clamp(index, count):
 
 
 def terrain_of(stage, cell):
-    """A plank or a marker takes the backdrop beside it, failing that the one above or below."""
+    """A plank or a marker takes the backdrop beside it, failing that a wall below, or what is above or below."""
     if stage.cells[cell] in BACKDROPS + SOLIDS:
         return stage.cells[cell]
     left, right, above, below = (backdrop_towards(stage, cell, *way) for way in ((-1, 0), (1, 0), (0, 1), (0, -1)))
@@ -66,7 +66,7 @@ def terrain_of(stage, cell):
         return WATER
     if left and right and left != right:
         return above or left
-    return left or right or above or below or WALL
+    return left or right or (WALL if below == WALL else above or below or WALL)
 
 
 def backdrop_towards(stage, cell, dx, dy):
