@@ -17,7 +17,7 @@ engine::RuntimeOptions runtimeOptions(const HostOptions& options) {
     if (!options.extraAssets.empty()) {
         folders.insert(folders.begin(), options.extraAssets);
     }
-    return {options.width, options.height, options.language, options.dataFolder, folders, options.sound};
+    return {options.width, options.height, options.language, options.dataFolder, folders};
 }
 
 HostSettings hostSettings(const HostOptions& options) {

@@ -21,7 +21,6 @@ struct HostOptions {
     std::string extraAssets;
     std::string timeService;
     std::optional<std::uint64_t> seed;
-    bool sound = false;
 };
 
 /// The user's language, if the game speaks it; else English.

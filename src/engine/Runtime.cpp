@@ -20,15 +20,14 @@ Runtime* instance = nullptr;
 
 /// Later ones may use earlier ones, also while they are destroyed.
 struct Runtime::Systems {
-    explicit Systems(const RuntimeOptions& options)
-        : store(options.dataFolder), assets(options.assetFolders), audio(assets, options.sound) {}
+    explicit Systems(const RuntimeOptions& options) : store(options.dataFolder), assets(options.assetFolders) {}
 
     std::optional<Display> display;
     DrawList drawList;
     Mailbox mailbox;
     Store store;
     Assets assets;
-    Audio audio;
+    Audio audio{assets};
     Fonts fonts{assets};
     HttpClient http{mailbox};
     Scheduler scheduler;

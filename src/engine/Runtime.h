@@ -42,7 +42,6 @@ struct RuntimeOptions {
     std::string dataFolder;
     /// Earlier folders win.
     std::vector<std::string> assetFolders;
-    bool sound = false;
 };
 
 /// The engine as a whole. The host makes one, launches the application in it and then steps and draws it.

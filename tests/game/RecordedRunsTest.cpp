@@ -34,7 +34,10 @@ TEST_P(RecordedRuns, ClearTheirStageWithThreeStars) {
     const RecordedRun recorded = RecordedRun::of(theme, stage);
     expectHumanPace(recorded);
 
-    run(recorded.loadout + recorded.seedLine + '\n' + recorded.stageLine);
+    if (recorded.gunPower > 1) {
+        store().setInt("GPow", recorded.gunPower);
+    }
+    run(recorded.seedLine + '\n' + recorded.stageLine);
     for (const std::string& line : recorded.play) {
         run(line);
     }

@@ -29,7 +29,7 @@ protected:
     }
 
     quorvane::ScratchFolder scratch;
-    Runtime engine{{100, 100, "en", "", {scratch.path()}, false}};
+    Runtime engine{{100, 100, "en", "", {scratch.path()}}};
     std::shared_ptr<Scene> scene = std::make_shared<Scene>();
     std::string heard;
 };

@@ -17,7 +17,7 @@ RecordedRun RecordedRun::of(int theme, int stage) {
         if (line.starts_with("key ") || line.starts_with("step ")) {
             run.play.push_back(line);
         } else if (line.starts_with("set GPow ") && run.play.empty()) {
-            run.loadout += line + '\n';
+            run.gunPower = std::stoi(line.substr(line.rfind(' ')));
         } else if (line.starts_with("seed ") && run.play.empty()) {
             run.seedLine = line;
         } else if (line == engine::formatText("stage %d %d", theme, stage) && run.play.empty()) {

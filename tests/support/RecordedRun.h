@@ -10,8 +10,8 @@ struct RecordedRun {
     /// Both count from 1.
     static RecordedRun of(int theme, int stage);
 
-    /// The `set` lines.
-    std::string loadout;
+    /// The one saved value that a run sets.
+    int gunPower = 1;
     std::string seedLine;
     std::string stageLine;
     /// The `key` and `step` lines.

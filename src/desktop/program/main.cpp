@@ -1,6 +1,7 @@
 #include "desktop/program/Events.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
+#include "engine/services/Audio.h"
 
 #include <CLI/CLI.hpp>
 
@@ -74,10 +75,12 @@ int play(HostOptions options) {
     Host host(options);
     connectToDesktop(host.standIns);
     host.runtime.openWindow("Quorvane");
+    host.runtime.audio().openDevice();
     if (!host.runtime.launch()) {
         return EXIT_FAILURE;
     }
     showFrame(host.runtime);
+    engine::logInfo("first frame shown");
     // Looking for pads is slow, so the first frame does not wait for it.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     runFrames(host);
@@ -89,7 +92,6 @@ int run(int argc, char** argv) {
     options.width = 1280;
     options.height = 720;
     options.language = localeLanguage();
-    options.sound = true;
 
     CLI::App app("Quorvane, a run-and-shoot platform game.", "quorvane");
     app.footer(keysHelp);

@@ -38,19 +38,15 @@ SDL_BlendMode addWithAlpha() {
 }
 
 void startVideo(Display::Kind kind) {
-    const bool offscreen = kind == Display::Kind::Offscreen;
-    if (offscreen) {
+    if (kind == Display::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL would quietly fall back on a driver that shows nothing. SDL_VIDEODRIVER still wins.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fail(SDL_GetError());
-    }
-    // With no display, SDL quietly falls back on a driver that shows nothing.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        fail("there is no display");
+        fail(std::string("there is no display (") + SDL_GetError() + ")");
     }
 }
 

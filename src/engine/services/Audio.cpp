@@ -34,10 +34,9 @@ struct Audio::Device {
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
 };
 
-Audio::Audio(const Assets& assets, bool useDevice) : assets_(assets) {
-    if (!useDevice) {
-        return;
-    }
+Audio::Audio(const Assets& assets) : assets_(assets) {}
+
+void Audio::openDevice() {
     if (Mix_OpenAudioDevice(samplesPerSecond, MIX_DEFAULT_FORMAT, stereo, bufferSamples, nullptr, 0) != 0) {
         logWarning("no sound: %s", Mix_GetError());
         return;

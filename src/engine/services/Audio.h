@@ -15,8 +15,11 @@ class Audio {
 public:
     enum class MusicState { Stopped, Playing, Paused };
 
-    Audio(const Assets& assets, bool useDevice);
+    explicit Audio(const Assets& assets);
     ~Audio();
+
+    /// Call it before anything is played or set. Finding no device is logged and does no harm.
+    void openDevice();
 
     void playMusic(std::string_view file, bool loop);
     void stopMusic();
