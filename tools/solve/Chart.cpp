@@ -167,7 +167,7 @@ Place Chart::refreshed(Place place) const {
     } else if (ground.spring) {
         place.rise = springRise;
         place.drift = springDrift;
-    } else if (place.rise <= jumpRise && (ground.water || isStanding(place))) {
+    } else if ((place.rise <= jumpRise || place.drift < driftPerCell) && (ground.water || isStanding(place))) {
         place.rise = jumpRise;
         place.drift = jumpDrift;
     }

@@ -223,7 +223,7 @@ std::uint64_t Search::situation(int depth) const {
     // Standing still while a platform or a trap changes is waiting, and not trying the same thing again.
     for (const MovingPlatform& platform : stage.platforms) {
         const auto isNear = [&](Vec2 point) { return distance(point, hero.position()) < nearPoints; };
-        if (hero.onGround && (isNear(platform.railStart) || isNear(platform.railEnd))) {
+        if (hero.onGround && (isNear(platform.railStart) || isNear(platform.railEnd) || isNear(platform.position()))) {
             digest.add(platform.position(), 6);
             digest.add(platform.towardEnd);
         }
