@@ -189,6 +189,10 @@ bool Chart::isStanding(const Place& place) const {
     return isSolid(below, place.openDoors) || isPlank(below) || groundAt(place.feet).cloud;
 }
 
+bool Chart::isAtRest(const Place& place) const {
+    return isStanding(place) && place.rise <= jumpRise;
+}
+
 bool Chart::isDeadly(const Place& place) const {
     return place.feet.row < 1 || groundAt(place.feet).hazard ||
            groundAt({place.feet.column, place.feet.row + 1}).hazard;

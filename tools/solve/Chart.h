@@ -57,6 +57,8 @@ public:
     std::vector<bool> reachable(const std::function<bool(const Place&)>& blocks) const;
     const std::vector<Place>& places() const { return allPlaces; }
     bool isStanding(const Place& place) const;
+    /// Standing, and not just passing a floor on the way up from a spring.
+    bool isAtRest(const Place& place) const;
     bool isDeadly(const Place& place) const;
     bool isSolid(Cell cell, int openDoors) const;
     bool isPlank(Cell cell) const { return groundAt(cell).plank; }

@@ -103,7 +103,7 @@ std::vector<std::string> ErrandGuide::strandings() const {
     std::set<Cell> cells;
     for (std::size_t i = 0; i < chart.places().size(); ++i) {
         const float finish = keyless[i] ? withoutKey[i] : withKey[i];
-        if (chart.isStanding(chart.places()[i]) && finish == Chart::unreachable && death[i] == Chart::unreachable) {
+        if (chart.isAtRest(chart.places()[i]) && finish == Chart::unreachable && death[i] == Chart::unreachable) {
             cells.insert(chart.places()[i].feet);
         }
     }

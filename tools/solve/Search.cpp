@@ -23,6 +23,7 @@ constexpr std::size_t mostSnapshots = 2500;
 constexpr int milestoneEvery = 32;
 constexpr Size sightOfGun{170, 56};
 constexpr float nearPoints = 130;
+constexpr float swimSpeedGrain = 12;
 
 bool isWithin(Vec2 offset, Size range) {
     return std::abs(offset.x) < range.width && std::abs(offset.y) < range.height;
@@ -219,6 +220,10 @@ std::uint64_t Search::situation(int depth) const {
                             stage.hasKey ? 1 : 0, chart.placeOfHero(stage).openDoors,
                             hasMovingBoss(stage) ? depth / 4 : 0, stage.boss ? stage.boss->energy / 32 : 0}) {
         digest.add(value);
+    }
+    // A swimmer takes a second to turn round, and hardly moves meanwhile.
+    if (hero.inWater) {
+        digest.add(static_cast<int>(hero.velocity.x / swimSpeedGrain));
     }
     // Standing still while a platform or a trap changes is waiting, and not trying the same thing again.
     for (const MovingPlatform& platform : stage.platforms) {
