@@ -46,6 +46,16 @@ template <class Running> void pass(std::vector<std::shared_ptr<Running>>& list, 
 
 } // namespace
 
+void Scheduler::add(std::shared_ptr<RunningAction> action) {
+    actions_.push_back(std::move(action));
+    ++started_;
+}
+
+void Scheduler::add(std::shared_ptr<RunningTimer> timer) {
+    timers_.push_back(std::move(timer));
+    ++started_;
+}
+
 void Scheduler::advance(float dt) {
     pass(actions_, dt);
     pass(timers_, dt);

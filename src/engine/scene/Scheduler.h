@@ -25,8 +25,10 @@ struct RunningTimer {
 /// Runs the actions and then the timers, each in the order started. What a pass starts waits for the next one.
 class Scheduler {
 public:
-    void add(std::shared_ptr<RunningAction> action) { actions_.push_back(std::move(action)); }
-    void add(std::shared_ptr<RunningTimer> timer) { timers_.push_back(std::move(timer)); }
+    void add(std::shared_ptr<RunningAction> action);
+    void add(std::shared_ptr<RunningTimer> timer);
+    /// How many actions and timers have been added so far.
+    long started() const { return started_; }
     /// For what belongs to no node: it runs after the timers, whichever scene is showing.
     void callLater(float seconds, std::function<void()> call) { laterCalls_.push_back({seconds, std::move(call)}); }
     void advance(float dt);
@@ -43,6 +45,7 @@ private:
 
     void makeDueCalls(float dt);
 
+    long started_ = 0;
     std::vector<LaterCall> laterCalls_;
     std::vector<std::shared_ptr<RunningAction>> actions_;
     std::vector<std::shared_ptr<RunningTimer>> timers_;
