@@ -81,5 +81,6 @@ class Layers:
     def water(self, x, y):
         if self.land.terrain(x, y) != WATER:
             return 0
-        kind = "WaterSurface" if self.land.is_surface(x, y) else "Water"
+        # The game lays foam over a surface, which would hide a jetty.
+        kind = "WaterSurface" if self.land.is_surface(x, y) and self.land.typed(x, y) != PLANK else "Water"
         return self.tileset.gid(self.painter.water(x, y), Type=kind)
