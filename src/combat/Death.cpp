@@ -23,8 +23,9 @@ void HelloWorld::gameOver() {
     breakStarStreak();
     game().saveCoin();
     game().stageRunning = false;
-    // Revived in the pit, he would die again on the next frame.
-    deathPosition = hasFallenOut() ? lastSolidGround() : player->position();
+    // Revived there, he would only fall to his death again.
+    diedOverPit = isHeroOverPit();
+    deathPosition = diedOverPit ? lastSolidGround() : player->position();
     stageOver = true;
     player->run(deathHop());
 
@@ -43,6 +44,11 @@ void HelloWorld::revive(bool full) {
     player->setPosition(deathPosition);
     player->desiredPosition = deathPosition;
     player->velocity = reviveHopVelocity;
+    onewayCancelY = 0; // His last ground may be the plank that he dropped through.
+    if (diedOverPit) {
+        recallClouds();
+    }
+
     stageOver = false;
     hurtCooldown = -1;
     game().stageRunning = true;

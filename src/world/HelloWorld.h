@@ -63,8 +63,12 @@ public:
     // world/HeroCollisions.cpp
 
     void checkForAndResolveCollisions(Droppable& hero);
+
+    // world/Footing.cpp
     /// The position that stands the hero on the last firm ground he was on; at first, his start.
     Vec2 lastSolidGround() const;
+    /// He has fallen out of the map, or has nothing to land on.
+    bool isHeroOverPit() const;
 
     // world/Collisions.cpp
 
@@ -255,9 +259,10 @@ private:
     TileInfo tileAt(TileCoord cell, const TileLayer& layer) const;
 
     void resolveHeroTiles(Droppable& hero);
-    void rememberGround(const TileInfo& tile);
     void updateHeroWater(Droppable& hero);
     void resolveHeroPlatforms(Droppable& hero);
+    void rememberGround(const TileInfo& tile);
+    void recallClouds();
     void splashOnWall(const Droppable& shot, const Rect& overlap);
     void removeShot(Droppable& shot);
 
@@ -311,6 +316,7 @@ private:
     /// The middle of the top of the tile that last carried the hero.
     std::optional<Vec2> lastFooting;
     Vec2 heroStart;
+    bool diedOverPit = false;
     int touchedSign = noSign;
     float electricBallStagger = 0;
     TouchSubscription touchListener;

@@ -45,7 +45,7 @@ void HelloWorld::resolveHeroTiles(Droppable& hero) {
     const Neighbours tiles = getSurroundingTilesAtPosition(hero.getGravityPosition(), *stageTiles, hero);
     for (const Neighbour place : neighbourOrder) {
         const TileInfo& tile = tiles[indexOf(place)];
-        if (tile.type != TileType::Block && tile.type != TileType::OneWay) {
+        if (!tile.carriesHero()) {
             continue;
         }
         Rect overlap = intersection(hero.collisionBoundingBox(), tile.rect);
@@ -65,25 +65,6 @@ void HelloWorld::resolveHeroTiles(Droppable& hero) {
             return;
         }
     }
-}
-
-/// A switch door may have opened by the time he comes back.
-void HelloWorld::rememberGround(const TileInfo& tile) {
-    const auto covers = [&](const TriggerDoorInfo& door) {
-        return std::find(door.tiles.begin(), door.tiles.end(), TileCoord{tile.x, tile.y}) != door.tiles.end();
-    };
-    if (tile.gid != TriggerDoorInfo::closedGid || std::none_of(triggerDoors.begin(), triggerDoors.end(), covers)) {
-        lastFooting = {tile.rect.centre().x, tile.rect.top()};
-    }
-}
-
-Vec2 HelloWorld::lastSolidGround() const {
-    if (!lastFooting) {
-        return heroStart;
-    }
-    // He may have mounted or left a vehicle since, which changes how high he stands.
-    const float standingHeight = player->desiredPosition.y - player->collisionBoundingBox().y;
-    return *lastFooting + Vec2{0, standingHeight};
 }
 
 void HelloWorld::updateHeroWater(Droppable& hero) {

@@ -50,6 +50,13 @@ void MovingPlatform::carryRider(Vec2 step) {
     }
 }
 
+void MovingPlatform::moveToStart() {
+    setPosition(railStart);
+    area = boundingBox();
+    towardEnd = true;
+    triggered = false;
+}
+
 void MovingPlatform::moveToArea() {
     setPosition(position() + (area.origin() - centredBox(*this).origin()));
 }

@@ -14,6 +14,8 @@ public:
     /// Works out `area` and carries the rider along. The hero's collision pass moves the sprite.
     void updatePosition(float dt);
     void moveToArea();
+    /// Ready to set off; a trigger platform then waits for a rider.
+    void moveToStart();
 
     Vec2 railStart;
     Vec2 railEnd;

@@ -18,10 +18,8 @@ void MarkerSpawner::spawnRail(const Marker& marker) {
         railEnds.push_back(*end);
         const Vec2 from = marker.topLeft() + platformOffset;
         const Vec2 to = cellAt(*end).topLeft() + platformOffset;
-        MovingPlatform& platform =
-            *world.entityBatch->addChildAt(MovingPlatform::create("cloudPlatform.png", from, to), from);
-        platform.area = platform.boundingBox();
-        platform.towardEnd = true;
+        MovingPlatform& platform = *world.entityBatch->addChild(MovingPlatform::create("cloudPlatform.png", from, to));
+        platform.moveToStart();
         platform.isTrigger = waitsForRider;
         world.platforms.add(platform);
         logInfo("moving platform end");

@@ -21,6 +21,7 @@ struct TileCoord {
 /// One cell of a tile layer. A cell outside the map is all zeros.
 struct TileInfo {
     static constexpr TileInfo create() { return {}; }
+    constexpr bool carriesHero() const { return type == TileType::Block || type == TileType::OneWay; }
 
     Rect rect;
     int x = 0;

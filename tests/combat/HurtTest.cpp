@@ -114,15 +114,41 @@ TEST_F(Hurt, TheLastHeartEndsPlayAndAReviveResumesIt) {
     }
 }
 
-TEST_F(Hurt, AfterAFallHeIsRevivedOnTheGround) {
-    playSettled({{".", ".", ".", "..P", "#####.........#", "#####.........#", "#####.........#", "#####.........#"}});
-    game().keyStates.right = true;
+TEST_F(Hurt, AfterADeathOverAPitHeIsRevivedOnTheGround) {
+    const auto walkOff = [] { game().keyStates.right = true; };
+    const auto dropThrough = [] { game().keyStates.down = true; };
+    const auto dieInTheAir = [] {
+        teleport({150, 100});
+        stage().setHearts(1);
+        addDummy(EntityKind::Wolf, hero().position());
+    };
+    for (const auto& die : std::initializer_list<void (*)()>{walkOff, dropThrough, dieInTheAir}) {
+        restart();
+        playSettled({{".", ".", ".", "..P", "#====.........#", ".", ".", "."}});
+        die();
+        stepUntil([] { return game().gameContinueLayer; });
+        game().keyStates = {};
+        stage().revive(true);
+        wait(2);
+        EXPECT_FALSE(stage().stageOver);
+        EXPECT_TRUE(hero().onGround);
+    }
+}
+
+TEST_F(Hurt, AReviveBringsBackTheOneTripCloudThatHeFellFrom) {
+    playSettled({{".", ".", ".", "..P", "####.{--------]..###", ".", ".", "."}});
+    const MovingPlatform& cloud = stage().platforms[0];
+    teleport(cloud.position() + Vec2{0, 30});
+    stepUntil([&] { return cloud.position().x > cloud.railStart.x + 50; });
+    game().keyStates.left = true;
     stepUntil([] { return game().gameContinueLayer; });
     game().keyStates = {};
     stage().revive(true);
-    wait(2);
-    EXPECT_FALSE(stage().stageOver);
-    EXPECT_TRUE(hero().onGround);
+    wait(1);
+    EXPECT_EQ(cloud.position(), cloud.railStart);
+
+    teleport(cloud.position() + Vec2{0, 30});
+    stepUntil([&] { return cloud.position() == cloud.railEnd; });
 }
 
 TEST_F(Hurt, DeathBreaksAnUnfinishedStarStreak) {
