@@ -3,6 +3,15 @@
 namespace quorvane {
 namespace {
 
+constexpr std::array<std::pair<bool GamepadKeys::*, bool KeyStates::*>, 6> padMapping{{
+    {&GamepadKeys::left, &KeyStates::left},
+    {&GamepadKeys::right, &KeyStates::right},
+    {&GamepadKeys::down, &KeyStates::down},
+    {&GamepadKeys::up, &KeyStates::up},
+    {&GamepadKeys::a, &KeyStates::fire},
+    {&GamepadKeys::b, &KeyStates::jump},
+}};
+
 void press(KeyStates& keys, ControlButton button, bool held) {
     switch (button) {
     case ControlButton::Left: keys.left = held; break;
@@ -57,14 +66,13 @@ void GameManager::keyInputUp(GamepadKey key) {
 
 void GameManager::setGamepadKey(GamepadKey key, bool held) {
     lastKeyCode = key;
+    const GamepadKeys before = gamepadKeys;
     press(gamepadKeys, key, held);
-    if (stageRunning) {
-        keyStates.left = gamepadKeys.left;
-        keyStates.right = gamepadKeys.right;
-        keyStates.down = gamepadKeys.down;
-        keyStates.up = gamepadKeys.up;
-        keyStates.fire = gamepadKeys.a;
-        keyStates.jump = gamepadKeys.b;
+    for (const auto& [padKey, gameKey] : padMapping) {
+        // A key let go under a popup must not stay held when play goes on.
+        if (stageRunning || (before.*padKey && !(gamepadKeys.*padKey))) {
+            keyStates.*gameKey = gamepadKeys.*padKey;
+        }
     }
 }
 

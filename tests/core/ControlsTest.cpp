@@ -18,5 +18,14 @@ TEST_F(ControlsTest, AGamepadKeyHeldBeforeTheStageCountsFromTheNextKeyInIt) {
     EXPECT_EQ(game().keyStates, (KeyStates{.jump = true, .fire = true}));
 }
 
+TEST_F(ControlsTest, AGamepadKeyLetGoUnderAPopupDoesNotStayHeld) {
+    game().stageRunning = true;
+    game().keyInputDown(GamepadKey::Right);
+    game().keyInputDown(GamepadKey::A);
+    game().stageRunning = false;
+    game().keyInputUp(GamepadKey::Right);
+    EXPECT_EQ(game().keyStates, KeyStates{.fire = true});
+}
+
 } // namespace
 } // namespace quorvane
