@@ -92,8 +92,7 @@ void HelloWorld::createBossRewards() {
 
 void HelloWorld::bossClear() {
     stageOver = true;
-    player->stopAllActions();
-    player->body->stopAllActions();
+    player->holdPose();
     scheduleOnce<&HelloWorld::showSuccessLayer>(resultDelaySeconds);
 }
 

@@ -8,26 +8,15 @@ namespace {
 constexpr int breathsPerBubble = 5; // on average
 constexpr float riseSpeed = 50;     // points a second
 constexpr int bubbleZ = 20;
+constexpr int bubbleLooks = 3;
 
-struct BubbleLook {
-    const char* picture;
-    const char* rising;
-    const char* pop;
-};
-
-/// A bubble's tag is its place here.
-constexpr std::array<BubbleLook, 3> bubbleLooks{{
-    {"bubble0.png", "bubble0", "bubble0Pop"},
-    {"bubble1.png", nullptr, "bubble1Pop"},
-    {"bubble2.png", nullptr, "bubble2Pop"},
-}};
-
+/// A bubble's tag is the number of its look. Only the first look moves as it rises.
 std::shared_ptr<Sprite> createBubble() {
-    const int look = randomBelow(std::ssize(bubbleLooks));
-    auto bubble = Sprite::fromFrame(bubbleLooks[look].picture);
+    const int look = randomBelow(bubbleLooks);
+    auto bubble = Sprite::fromFrame(formatText("bubble%d.png", look));
     bubble->setTag(look);
-    if (const char* rising = bubbleLooks[look].rising) {
-        bubble->run(repeatForever(animate(rising)));
+    if (look == 0) {
+        bubble->run(repeatForever(animate("bubble0")));
     }
     return bubble;
 }
@@ -48,7 +37,7 @@ void HelloWorld::bubbleUpdate(float dt) {
         if (!foreTiles || !getTileAtPosition(bubble.position(), *foreTiles)) {
             bubbles.remove(bubble);
             bubble.stopAllActions();
-            bubble.run(thenRemove(animate(bubbleLooks[bubble.tag()].pop)));
+            bubble.run(thenRemove(animate(formatText("bubble%dPop", bubble.tag()))));
             return; // One pop a frame; the bubbles behind it wait.
         }
     }

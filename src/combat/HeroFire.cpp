@@ -22,6 +22,7 @@ constexpr int goliathJumpBonus = -45;
 constexpr float fallbackIntervalSeconds = 0.1f;
 constexpr float flameSeconds = 0.5f;
 constexpr float flashSeconds = 0.07f;
+constexpr int flashLooks = 3;
 constexpr int flashZ = 10;
 constexpr int secondBarrelElevation = 30; // degrees
 constexpr float homingReach = 1000;       // points across plus points up
@@ -36,7 +37,6 @@ constexpr std::array bulletPictures{
     "middleBullet.png", "middleGreenBullet.png", "middleBlueBullet.png",
     "bigBullet.png",    "bigGreenBullet.png",    "bigBlueBullet.png",
 };
-constexpr std::array flashPictures{"fireFlash0.png", "fireFlash1.png", "fireFlash2.png"};
 
 const char* bulletPicture(int bullet) {
     return bullet >= 0 && bullet < std::ssize(bulletPictures) ? bulletPictures[bullet] : "longBullet.png";
@@ -178,8 +178,8 @@ Droppable* HelloWorld::getChasingTarget() const {
 }
 
 void HelloWorld::showMuzzleFlash(Vec2 muzzle) {
-    const char* flashPicture = flashPictures[randomBelow(std::ssize(flashPictures))];
-    for (const char* picture : {flashPicture, "fireLight.png"}) {
+    const std::string flashPicture = formatText("fireFlash%d.png", randomBelow(flashLooks));
+    for (const char* picture : {flashPicture.c_str(), "fireLight.png"}) {
         Sprite* flash =
             entityBatch->addChildAt(Sprite::fromFrame(picture), muzzle + ahead(*player, flashOffset), flashZ);
         flash->setFlippedX(player->facingLeft);

@@ -6,6 +6,7 @@ namespace quorvane {
 namespace {
 
 constexpr int mostCoinsDropped = 100000;
+constexpr int percentRolls = 101;    // 0 to 100, both included
 constexpr int fastestSideways = 400; // points a second
 constexpr int slowestUpwards = 50;
 constexpr int upwardsRange = 200;
@@ -20,7 +21,7 @@ void HelloWorld::createRewards(const Droppable& enemy) {
 
 void HelloWorld::dropCoins(int count, int fiveCoinPercent, Vec2 from) {
     for (int i = 0; i < count; ++i) {
-        const bool five = randomBelow(101) < fiveCoinPercent;
+        const bool five = randomBelow(percentRolls) < fiveCoinPercent;
         toss(five ? Droppable::createCoinFive() : Droppable::createCoinOne(), from);
     }
 }

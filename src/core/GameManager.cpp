@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "core/Angles.h"
 #include "core/Saturate.h"
 #include "core/SavedKeys.h"
 #include "engine/services/Audio.h"
@@ -12,9 +13,7 @@ namespace {
 
 constexpr float musicVolumeAtLaunch = 0.5f;
 constexpr float effectsVolumeAtLaunch = 2.0f;
-/// The aiming rules are tuned to this value.
-constexpr double roughPi = 3.14;
-
+/// Theme and stage, in the order of the bosses' numbers.
 constexpr std::array<std::pair<int, int>, 4> bossStages{{{1, 8}, {3, 8}, {5, 8}, {6, 9}}};
 
 int storedBalance(const char* key, int fallback) {
@@ -46,8 +45,9 @@ void GameManager::exitGame() {
     runtime().quit();
 }
 
-bool GameManager::isBoss(int theme, int stage) {
-    return std::ranges::find(bossStages, std::pair{theme, stage}) != bossStages.end();
+std::optional<int> GameManager::bossNumber(int theme, int stage) {
+    const auto found = std::ranges::find(bossStages, std::pair{theme, stage});
+    return found != bossStages.end() ? std::optional(static_cast<int>(found - bossStages.begin())) : std::nullopt;
 }
 
 int GameManager::getMaxStageForTheme(int theme) {

@@ -176,7 +176,9 @@ public:
 
     // Stages (GameManager.cpp)
 
-    static bool isBoss(int theme, int stage);
+    static bool isBoss(int theme, int stage) { return bossNumber(theme, stage).has_value(); }
+    /// What `HelloWorld::initBoss` takes; nothing for an ordinary stage.
+    static std::optional<int> bossNumber(int theme, int stage);
     static int getMaxStageForTheme(int theme);
     /// In degrees, of the way from `b` to `a`.
     static double getAngle(Vec2 a, Vec2 b);

@@ -45,7 +45,7 @@ void GameManager::rewardHeart() {
     if (!hudLayer || !currentStageLayer || currentStageLayer->stageOver) {
         return;
     }
-    hudLayer->setLife(++currentStageLayer->player->energy);
+    currentStageLayer->setHearts(currentStageLayer->player->energy + 1);
     playSoundEffect(SoundId::Medicine);
 }
 

@@ -9,11 +9,10 @@ namespace {
 constexpr int bobTag = 1;
 constexpr int standingLoopTag = 2;
 
-// Seconds
-constexpr float blinkLength = 0.6f;
-constexpr float blinkInterval = 0.1f;
-constexpr float somersaultTime = 0.5f;
-constexpr float rollTime = 1;
+constexpr float blinkSeconds = 0.6f;
+constexpr float blinkStepSeconds = 0.1f;
+constexpr float somersaultSeconds = 0.5f;
+constexpr float rollSeconds = 1;
 
 constexpr Color hurtTint{255, 115, 115};
 constexpr Vec2 bodyOverLegs{8, 0};
@@ -83,7 +82,7 @@ void Droppable::startWalkingAnimation() {
         runAnimation(costumeArt(PlayerAnimation::Leg), true);
         body->run(repeatForever(sequence(moveBy(0, {0, 1}), delay(0.14f), moveBy(0, {0, -1}), delay(0.07f))), bobTag);
     } else if (kind == EntityKind::RollingSnail) {
-        run(repeatForever(turnForward(rollTime)));
+        run(repeatForever(turnForward(rollSeconds)));
     } else if (!posesOf(kind).walk.empty()) {
         runAnimation(posesOf(kind).walk, true);
     }
@@ -124,7 +123,7 @@ void Droppable::tumbleAnimation() {
     if (body) {
         runAnimation(costumeArt(PlayerAnimation::Jump), false);
         restBody();
-        run(turnForward(somersaultTime));
+        run(turnForward(somersaultSeconds));
         game().playSoundEffect(SoundId::Spring);
     }
 }
@@ -162,6 +161,11 @@ void Droppable::fireAnimationDone() {
     }
 }
 
+void Droppable::holdPose() {
+    stopAllActions();
+    body->stopAllActions();
+}
+
 const char* Droppable::costumeArt(PlayerAnimation animation) const {
     return game().getPlayerInfoName(costume, animation);
 }
@@ -179,8 +183,8 @@ void Droppable::startStandingLoop() {
 // The hit blink
 
 void Droppable::blinkForAWhile() {
-    blinkTime = blinkLength;
-    schedule<&Droppable::blinking>(blinkInterval);
+    blinkTime = blinkSeconds;
+    schedule<&Droppable::blinking>(blinkStepSeconds);
 }
 
 void Droppable::blinking(float dt) {

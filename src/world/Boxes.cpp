@@ -6,6 +6,8 @@ namespace {
 
 // Points
 constexpr Size heroSize{14, 26};
+/// From the bottom-left corner of his picture.
+constexpr Rect heroCore{2, 4, 12, 18};
 constexpr float goliathFeetBelow = 24;
 constexpr float goliathHipsBelow = 6;
 
@@ -39,7 +41,7 @@ Rect Droppable::demageBoundingBox() const {
         return atDesiredPosition({position().x - w, position().y - goliathHipsBelow, 2 * w, w});
     }
     const Rect picture = centredBox(*this);
-    return atDesiredPosition(RectInset({picture.x + 2, picture.y + 4, 12, 18}, 1, 0));
+    return atDesiredPosition(RectInset(RectOffset(heroCore, picture.x, picture.y), 1, 0));
 }
 
 Vec2 Droppable::getGravityPosition() const {

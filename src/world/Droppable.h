@@ -92,6 +92,8 @@ public:
     void setBody();
     void runFireAnimation();
     void fireAnimationDone();
+    /// The hero keeps the picture he has, legs and body.
+    void holdPose();
     void blinkForAWhile();
     void blinking(float dt);
     /// The colour that follows the present one in a hit blink.

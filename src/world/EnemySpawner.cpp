@@ -11,12 +11,12 @@ constexpr Vec2 ballReach{48, 0};
 constexpr Vec2 threadLength{0, 52};
 constexpr int spiderStartSpread = 40;
 
-// Seconds from one end of the way to the other
-constexpr float hoverTime = 0.8f;
-constexpr float climbTime = 1;
-constexpr float shortestSwing = 0.5f;
-constexpr float swingStagger = 0.1f;
-constexpr float longestStagger = 0.5f;
+// From one end of the way to the other
+constexpr float hoverSeconds = 0.8f;
+constexpr float climbSeconds = 1;
+constexpr float shortestSwingSeconds = 0.5f;
+constexpr float staggerStepSeconds = 0.1f;
+constexpr float longestStaggerSeconds = 0.5f;
 
 Action backAndForth(float seconds, Vec2 first, Vec2 second) {
     return repeatForever(sequence(moveTo(seconds, first), moveTo(seconds, second)));
@@ -85,7 +85,7 @@ void EnemySpawner::addFlyer(const EnemyEntry& entry, const MarkerCell& cell) {
     Droppable& flyer = addWatcher(entry, cell.topLeft());
     flyer.animState = AnimState::Airborne;
     if (entry.family == EnemyFamily::Hoverer) {
-        flyer.run(backAndForth(hoverTime, cell.topLeft() + hoverReach, cell.topLeft() - hoverReach));
+        flyer.run(backAndForth(hoverSeconds, cell.topLeft() + hoverReach, cell.topLeft() - hoverReach));
     } else {
         world.flyers.add(flyer);
     }
@@ -100,13 +100,13 @@ void EnemySpawner::addSwimmer(const EnemyEntry& entry, const MarkerCell& cell) {
 /// Each ball swings a little slower than the one before, so that a row of them opens gaps.
 void EnemySpawner::addElectricBall(const EnemyEntry& entry, const MarkerCell& cell) {
     float& stagger = world.electricBallStagger;
-    stagger += swingStagger;
-    if (stagger > longestStagger) {
+    stagger += staggerStepSeconds;
+    if (stagger > longestStaggerSeconds) {
         stagger = 0;
     }
     Droppable& ball = addHazard(entry, cell.middle());
     ball.setTag(shotProofTag);
-    ball.run(backAndForth(shortestSwing + stagger, cell.middle() - ballReach, cell.middle() + ballReach));
+    ball.run(backAndForth(shortestSwingSeconds + stagger, cell.middle() - ballReach, cell.middle() + ballReach));
 }
 
 void EnemySpawner::addFire(const EnemyEntry& entry, const MarkerCell& cell) {
@@ -120,7 +120,7 @@ void EnemySpawner::addSpider(const EnemyEntry& entry, const MarkerCell& cell) {
     spider.unhittable = true;
     spider.threadEnd = cell.hook();
     spider.threadAnchor = cell.hook() + threadLength;
-    spider.run(backAndForth(climbTime, spider.threadAnchor, spider.threadEnd));
+    spider.run(backAndForth(climbSeconds, spider.threadAnchor, spider.threadEnd));
     world.spiders.add(spider);
 }
 

@@ -1,4 +1,4 @@
-#include "world/Angles.h"
+#include "core/Angles.h"
 #include "world/HelloWorld.h"
 
 namespace quorvane {

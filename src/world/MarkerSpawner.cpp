@@ -23,16 +23,16 @@ constexpr std::array<TrapEntry, 8> trapTable{{
     {"Rain4", TrapKind::AcidRain, 4},
 }};
 
-// Seconds on, and as many off.
-constexpr float laserPeriod = 1;
-constexpr float rainPeriod = 2;
+// On for that long, and then off for as long.
+constexpr float laserSeconds = 1;
+constexpr float rainSeconds = 2;
 
 constexpr Vec2 parkingHeight{0, 29};
 
 std::shared_ptr<Trap> createTrap(const TrapEntry& entry) {
     return entry.kind == TrapKind::Laser
-               ? Trap::createTrap("laserTrap.png", "laserTrap", entry.delay, laserPeriod, entry.kind)
-               : Trap::createTrap("cloud.png", "cloud", entry.delay, rainPeriod, entry.kind);
+               ? Trap::createTrap("laserTrap.png", "laserTrap", entry.delay, laserSeconds, entry.kind)
+               : Trap::createTrap("cloud.png", "cloud", entry.delay, rainSeconds, entry.kind);
 }
 
 } // namespace

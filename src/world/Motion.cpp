@@ -1,4 +1,4 @@
-#include "world/Angles.h"
+#include "core/Angles.h"
 #include "world/Droppable.h"
 #include "world/MovingPlatform.h"
 #include "world/Walker.h"

@@ -10,7 +10,7 @@
 namespace quorvane {
 namespace {
 
-constexpr float resultDelay = 2; // seconds
+constexpr float resultDelaySeconds = 2;
 
 } // namespace
 
@@ -24,7 +24,7 @@ void HelloWorld::checkForDoor() {
         bumpAchievement(AchievementId::BulletKeeper);
     }
     game().saveCoin();
-    scheduleOnce<&HelloWorld::showSuccessLayer>(resultDelay);
+    scheduleOnce<&HelloWorld::showSuccessLayer>(resultDelaySeconds);
 }
 
 void HelloWorld::freezeAtDoor() {
@@ -38,8 +38,7 @@ void HelloWorld::freezeAtDoor() {
     stageOver = true;
     lineOverlay->clear();
     exitDoor->run(sequence(animate("doorOpen"), call([this] { gameClearAnimationDone(); })));
-    player->stopAllActions();
-    player->body->stopAllActions();
+    player->holdPose();
 }
 
 void HelloWorld::showSuccessLayer() {

@@ -7,24 +7,26 @@ namespace {
 
 constexpr int tutorialStages = 3;
 
-std::string tutorialSuffix(bool firstStage, MarketId market, Language language) {
+std::string tutorialName(const char* base, bool firstStage, MarketId market, Language language) {
     switch (market) {
-    case MarketId::Daduzi: return firstStage ? "_Daduzi" : "_Cn";
-    case MarketId::NoPurchases: return language == Language::Portuguese ? "_Pr" : "";
-    case MarketId::Ouya: return firstStage ? "_Ouya" : "_En";
-    case MarketId::AndroidTv: return firstStage ? "_ATV" : "_En";
+    case MarketId::Daduzi: return formatText(firstStage ? "%s_Daduzi" : "%s_Cn", base);
+    case MarketId::NoPurchases: return language == Language::Portuguese ? formatText("%s_Pr", base) : base;
+    case MarketId::Ouya: return formatText(firstStage ? "%s_Ouya" : "%s_En", base);
+    case MarketId::AndroidTv: return formatText(firstStage ? "%s_ATV" : "%s_En", base);
     default: break;
     }
-    const std::string suffix = language == Language::Korean ? "" : "_En";
-    return firstStage && market == MarketId::MacAppStore ? suffix + "_Pc" : suffix;
+    const std::string name = language == Language::Korean ? base : formatText("%s_En", base);
+    return firstStage && market == MarketId::MacAppStore ? formatText("%s_Pc", name.c_str()) : name;
 }
 
 } // namespace
 
 std::string stageFileName(int theme, int stage, MarketId market, Language language) {
-    const bool teaches = theme == 0 && stage < tutorialStages;
-    const std::string suffix = teaches ? tutorialSuffix(stage == 0, market, language) : "";
-    return formatText("VNStage%d_%d%s.tmx", theme + 1, stage + 1, suffix.c_str());
+    std::string name = formatText("VNStage%d_%d", theme + 1, stage + 1);
+    if (theme == 0 && stage < tutorialStages) {
+        name = tutorialName(name.c_str(), stage == 0, market, language);
+    }
+    return formatText("%s.tmx", name.c_str());
 }
 
 std::shared_ptr<TileMap> loadStageFile(const std::string& file) {

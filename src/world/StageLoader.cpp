@@ -18,9 +18,8 @@ constexpr int batchZ = 10;
 constexpr int heroZ = 10;
 constexpr std::size_t overlayBarLines = 32;
 
-// Seconds
-constexpr float slowTick = 0.1f;
-constexpr float breathInterval = 0.3f;
+constexpr float slowTickSeconds = 0.1f;
+constexpr float breathSeconds = 0.3f;
 
 struct Landscape {
     std::string_view sheet;
@@ -122,14 +121,14 @@ void HelloWorld::scheduleUpdates() {
     schedule<&HelloWorld::gravityUpdateForEnemies>();
     schedule<&HelloWorld::gravityUpdateForOthers>();
     schedule<&HelloWorld::gravityUpdateForFlyingOrSwimingEnemies>();
-    schedule<&HelloWorld::bunnyMonitoring>(slowTick);
-    schedule<&HelloWorld::enemyFireLoop>(slowTick);
+    schedule<&HelloWorld::bunnyMonitoring>(slowTickSeconds);
+    schedule<&HelloWorld::enemyFireLoop>(slowTickSeconds);
     if (!signs.empty()) {
-        schedule<&HelloWorld::talkUpdate>(slowTick);
+        schedule<&HelloWorld::talkUpdate>(slowTickSeconds);
     }
     if (!waterCreatures.empty()) {
         schedule<&HelloWorld::bubbleUpdate>();
-        schedule<&HelloWorld::makeSomeBubbles>(breathInterval);
+        schedule<&HelloWorld::makeSomeBubbles>(breathSeconds);
     }
 }
 

@@ -11,8 +11,6 @@ namespace {
 constexpr Color skyColor{241, 247, 253};
 constexpr int lastMorningStage = 36;
 constexpr float bossStageZoom = 3;
-/// A boss's number is its theme's place in this list.
-constexpr std::array bossThemes{1, 3, 5, 6};
 
 void addSky(Scene& scene, int stage) {
     if (stage > lastMorningStage) {
@@ -20,15 +18,6 @@ void addSky(Scene& scene, int stage) {
     } else {
         scene.addChild(std::make_shared<ColorLayer>(skyColor));
     }
-}
-
-void addBoss(HelloWorld& layer, int theme) {
-    for (std::size_t number = 0; number < bossThemes.size(); ++number) {
-        if (bossThemes[number] == theme) {
-            layer.initBoss(static_cast<int>(number));
-        }
-    }
-    layer.setScale(bossStageZoom);
 }
 
 void applyToActors(HelloWorld& layer, void (Node::*operation)()) {
@@ -61,8 +50,9 @@ std::shared_ptr<Scene> HelloWorld::scene(int stage) {
     game().setHudLayer(hud);
 
     layer->setStage(stage);
-    if (GameManager::isBoss(theme, stage)) {
-        addBoss(*layer, theme);
+    if (const auto number = GameManager::bossNumber(theme, stage)) {
+        layer->initBoss(*number);
+        layer->setScale(bossStageZoom);
     }
     layer->setViewPointCenter(layer->player->position());
     game().hideBanner();

@@ -7,11 +7,11 @@ namespace quorvane {
 namespace {
 
 /// A longer frame slows the game down rather than letting things pass through walls.
-constexpr float longestStep = 0.05f; // seconds
-constexpr float longestIdleCooldown = -10;
+constexpr float longestStepSeconds = 0.05f;
+constexpr float lowestCooldownSeconds = -10;
 
 float capped(float dt) {
-    return std::min(dt, longestStep);
+    return std::min(dt, longestStepSeconds);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ bool HelloWorld::hasFallenOut() const {
 
 void HelloWorld::pullTrigger(float dt) {
     fireCooldown -= dt;
-    if (fireCooldown < longestIdleCooldown) {
+    if (fireCooldown < lowestCooldownSeconds) {
         fireCooldown = -1;
     }
     if (game().keyStates.fire) {

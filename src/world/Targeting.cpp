@@ -3,7 +3,7 @@
 namespace quorvane {
 namespace {
 
-constexpr float lookInterval = 0.3f; // seconds
+constexpr float lookSeconds = 0.3f;
 constexpr int rollingSnailSpeed = 100;
 
 bool stopsToFire(EntityKind kind) {
@@ -32,7 +32,7 @@ bool facesItsTarget(MoveType mode) {
 
 void Droppable::setTarget(Droppable* watched) {
     target = watched;
-    schedule<&Droppable::monitoringTarget>(lookInterval);
+    schedule<&Droppable::monitoringTarget>(lookSeconds);
 }
 
 void Droppable::monitoringTarget() {

@@ -3,8 +3,8 @@
 namespace quorvane {
 namespace {
 
-constexpr float cellSize = 16;    // points
-constexpr float slideTime = 0.3f; // seconds
+constexpr float cellSize = 16; // points
+constexpr float slideSeconds = 0.3f;
 constexpr float openingEase = 2.5f;
 constexpr std::string_view openSwitch = "birdTriggerOpen.png";
 constexpr std::string_view closedSwitch = "birdTriggerClose.png";
@@ -73,13 +73,13 @@ void TriggerDoorInfo::coverCellsFrom(TileCoord topLeft) {
 }
 
 void TriggerDoorInfo::openDoor() {
-    slide(shapeOf(kind).parting, openingEase, fadeOut(slideTime));
+    slide(shapeOf(kind).parting, openingEase, fadeOut(slideSeconds));
     trigger->showFrame(openSwitch);
     isOpen = true;
 }
 
 void TriggerDoorInfo::closeDoor() {
-    slide(-shapeOf(kind).parting, shapeOf(kind).closingEase, fadeIn(slideTime));
+    slide(-shapeOf(kind).parting, shapeOf(kind).closingEase, fadeIn(slideSeconds));
     trigger->showFrame(closedSwitch);
     isOpen = false;
 }
@@ -92,7 +92,7 @@ void TriggerDoorInfo::writeTiles(TileLayer& stageTiles) const {
 
 void TriggerDoorInfo::slide(Vec2 offset, float easeRate, const Action& fade) {
     const auto move = [&](Sprite& sprite, Vec2 way) {
-        sprite.run(easeOut(moveBy(slideTime, way), easeRate));
+        sprite.run(easeOut(moveBy(slideSeconds, way), easeRate));
         sprite.run(fade);
     };
     for (std::size_t i = 0; i < blocks.size(); ++i) {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr float hopOutImpulse = 1800; // points a second
 constexpr float hoverHeight = 10;     // points
-constexpr float hoverStepTime = 0.6f; // seconds
+constexpr float hoverStepSeconds = 0.6f;
 constexpr int smokeZ = 100;
 
 } // namespace
@@ -64,7 +64,7 @@ Sprite& HelloWorld::parkSuperBoard(Vec2 position) {
     Sprite& board = *entityBatch->addChildAt(Sprite::fromFrame("flyingBoard1.png"), position);
     board.setTag(tagOf(HelperTag::SuperBoard));
     board.run(repeatForever(animate(getSuperBoardName())));
-    const auto hoverTo = [&](float height) { return moveTo(hoverStepTime, position + Vec2{0, height}); };
+    const auto hoverTo = [&](float height) { return moveTo(hoverStepSeconds, position + Vec2{0, height}); };
     board.run(repeatForever(sequence(hoverTo(hoverHeight), hoverTo(0), hoverTo(-hoverHeight), hoverTo(0))));
     helpers.add(board);
     return board;
@@ -74,7 +74,7 @@ void HelloWorld::smokeForVehicle() {
     const Vec2 exhaust{player->facingLeft ? 10.0f : -10.0f, 15};
     Sprite* smoke = entityBatch->addChildAt(Sprite::fromFrame("smoke.png"), player->position() + exhaust, smokeZ);
     smoke->run(easeIn(moveBy(1, {0, 25}), 0.3f));
-    smoke->run(sequence(delay(0.7f), fadeOut(0.3f), call([this](Node& node) { spriteMoveDone(&node); })));
+    smoke->run(thenRemove(sequence(delay(0.7f), fadeOut(0.3f))));
 }
 
 } // namespace quorvane

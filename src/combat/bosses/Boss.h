@@ -24,6 +24,7 @@ protected:
         int height;
     };
     static constexpr Arena hallArena{16, 144, 400, 224};
+    static constexpr Arena towerArena{48, 64, 608, 464};
 
     Boss(std::string_view picture, EntityKind kind, int energy, const Arena& arena, const char* missilePicture);
 

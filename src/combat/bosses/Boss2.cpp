@@ -46,10 +46,17 @@ constexpr std::array<SmallEye, 4> smallEyes{{
     {"eye4_1.png", "eye4", {50, 38}},
 }};
 
+/// Tougher and poorer than a wild bat.
+std::shared_ptr<Droppable> createMinion() {
+    return Droppable::createEnemy("bat1.png", EntityKind::Bat, /*energy=*/50, /*speed=*/40, /*coins=*/2,
+                                  /*fiveCoinPercent=*/20, MoveType::StandStill, MoveType::FlyToTarget,
+                                  /*sightRange=*/230);
+}
+
 /// The beam and the ball that it springs from.
 std::shared_ptr<Droppable> createLight(std::string_view picture) {
-    auto light =
-        Droppable::createEnemy(picture, EntityKind::Wolf, 100000, 0, 30, 30, MoveType::None, MoveType::None, 10);
+    auto light = Droppable::createEnemy(picture, EntityKind::Wolf, /*energy=*/100000, /*speed=*/0, /*coins=*/30,
+                                        /*fiveCoinPercent=*/30, MoveType::None, MoveType::None, /*sightRange=*/10);
     light->unhittable = true;
     return light;
 }
@@ -157,9 +164,7 @@ void Boss2::startBatWave() {
 void Boss2::createBat() {
     const Vec2 place = getRandomPos();
     showBlast(*batch, place, lightZ);
-    Droppable& bat = addHazard(
-        createEnemy("bat1.png", EntityKind::Bat, 50, 40, 2, 20, MoveType::StandStill, MoveType::FlyToTarget, 230),
-        place);
+    Droppable& bat = addHazard(createMinion(), place);
     bat.setTarget(hero);
     bat.animState = AnimState::Airborne;
     bat.runAnimation("bat", true);

@@ -33,7 +33,7 @@ int randomFromTo(int least, int most) {
 
 } // namespace
 
-Boss3::Boss3() : Boss("grandRabbit1.PNG", EntityKind::LizardMan, hoplinEnergy, {48, 64, 608, 464}, "bigCarrot.png") {
+Boss3::Boss3() : Boss("grandRabbit1.PNG", EntityKind::LizardMan, hoplinEnergy, towerArena, "bigCarrot.png") {
     runAnimation("grandFlyingRabbit", true);
 }
 
@@ -169,7 +169,7 @@ void Boss3::fireDrop() {
     const auto x = static_cast<float>(arenaLeft + randomBelow(arenaWidth + rainDrift));
     const Vec2 start{x, static_cast<float>(arenaBottom + arenaHeight)};
     const Vec2 impact{x - rainDrift, static_cast<float>(arenaBottom)};
-    Droppable& carrot = addHazard(createEnemyShot("bigCarrot.png", 1, 50), start);
+    Droppable& carrot = addHazard(createEnemyShot("bigCarrot.png", /*heading=*/1, /*speed=*/50), start);
     carrot.setRotation(rainSlantDegrees);
     carrot.run(sequence(moveTo(fallSeconds, impact), call([enemies = enemyList, batch = batch](Node& node) {
                             meteoMoveDone(*enemies, *batch, node);

@@ -5,14 +5,14 @@
 namespace quorvane {
 namespace {
 
-constexpr float leapTime = 0.5f; // seconds
+constexpr float leapSeconds = 0.5f;
 
 } // namespace
 
 void Jumper::jumpLoopForEnemuJumpStand(Droppable& enemy) {
     enemy.wantsJump = true;
     enemy.lastOrder = enemy.facingLeft ? MoveOrder::WalkLeft : MoveOrder::WalkRight;
-    enemy.scheduleOnce<&Jumper::setFalseToWansToJump>(leapTime);
+    enemy.scheduleOnce<&Jumper::setFalseToWansToJump>(leapSeconds);
 }
 
 void Jumper::setFalseToWansToJump(Droppable& enemy, float /*dt*/) {
