@@ -86,6 +86,14 @@ void Chart::readFittings(const HelloWorld& stage) {
         mark(Cell::at(enemy.position())).hazard |=
             enemy.kind == TinyThorn || enemy.kind == RedThorn || enemy.kind == Fire;
     }
+    for (const Droppable& shooter : stage.shooters) {
+        if (shooter.kind == EntityKind::StandingGun) {
+            // It starts at the top of its cell, and has yet to settle.
+            const Cell gun = Cell::at(shooter.position() - Vec2{0, cellSize / 2});
+            markLineOfFire(gun, -1);
+            markLineOfFire(gun, 1);
+        }
+    }
     for (const MovingPlatform& platform : stage.platforms) {
         markRail(platform.railStart, platform.railEnd);
         if (!platform.isTrigger) {
@@ -108,6 +116,16 @@ void Chart::markRail(Vec2 from, Vec2 to) {
     }
 }
 
+void Chart::markLineOfFire(Cell gun, int direction) {
+    constexpr int everyDoor = ~0;
+    int ports = 0;
+    for (Cell cell = gun; cell.column >= 0 && cell.column < columns && !isSolid(cell, everyDoor);
+         cell.column += direction) {
+        ports |= groundAt(cell).door;
+        mark(cell).gunPorts |= ports;
+    }
+}
+
 void Chart::explore(const Place& start) {
     const auto indexOf = [this](const Place& place) {
         auto& alike = placesBySpot[spotOf(place)];
@@ -124,10 +142,9 @@ void Chart::explore(const Place& start) {
     for (std::size_t from = 0; from < allPlaces.size(); ++from) {
         forEachMove(Place(allPlaces[from]), [&](const Place& to, float cost) {
             if (fits(to)) {
-                const bool hurts = groundAt(to.feet).hazard || groundAt({to.feet.column, to.feet.row + 1}).hazard;
                 const std::size_t index = indexOf(refreshed(to));
                 waysInto[index].push_back(
-                    {from, cost * (groundAt(to.feet).water ? waterCostFactor : 1) + (hurts ? hazardCost : 0)});
+                    {from, cost * (groundAt(to.feet).water ? waterCostFactor : 1) + (hurts(to) ? hazardCost : 0)});
             }
         });
     }
@@ -194,8 +211,13 @@ bool Chart::isAtRest(const Place& place) const {
 }
 
 bool Chart::isDeadly(const Place& place) const {
-    return place.feet.row < 1 || groundAt(place.feet).hazard ||
-           groundAt({place.feet.column, place.feet.row + 1}).hazard;
+    return place.feet.row < 1 || hurts(place);
+}
+
+bool Chart::hurts(const Place& place) const {
+    const Ground& low = groundAt(place.feet);
+    const Ground& high = groundAt({place.feet.column, place.feet.row + 1});
+    return low.hazard || high.hazard || ((low.gunPorts | high.gunPorts) & place.openDoors) != 0;
 }
 
 bool Chart::isSolid(Cell cell, int openDoors) const {

@@ -76,6 +76,8 @@ private:
         /// The bit of the door that fills the cell, and of the one whose switch is here.
         int door = 0;
         int doorSwitch = 0;
+        /// The bits of the doors through which a standing gun sweeps the cell while they are open.
+        int gunPorts = 0;
     };
 
     struct Way {
@@ -86,9 +88,11 @@ private:
     void readTiles(const HelloWorld& stage);
     void readFittings(const HelloWorld& stage);
     void markRail(engine::Vec2 from, engine::Vec2 to);
+    void markLineOfFire(Cell gun, int direction);
     void explore(const Place& start);
     void forEachMove(const Place& from, const std::function<void(const Place&, float)>& visit) const;
     Place refreshed(Place place) const;
+    bool hurts(const Place& place) const;
     bool fits(const Place& place) const;
     int riseLeft(Cell feet, float feetHeight, float upwardSpeed) const;
     const Ground& groundAt(Cell cell) const;
