@@ -52,14 +52,6 @@ Sprite* GameLevel::addHidden(const char* file, Vec2 position, float offsetY) {
     return sprite;
 }
 
-void GameLevel::showSplash() {
-    removeAllChildren();
-    logInfo("showSplash nimbrel");
-    Sprite* splash = addChildAt(Sprite::fromFile("kakaoSplash.png"), windowSize().centre());
-    splash->setScale(windowSize().height / splash->size().height);
-    splash->run(sequence(delay(1), fadeOut(1), call([this] { showLogo(); })));
-}
-
 void GameLevel::goMain() {
     scenes().replace(game().getTitleScene(), fadeThroughBlack(handOverSeconds));
 }

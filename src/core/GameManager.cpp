@@ -50,11 +50,6 @@ std::optional<int> GameManager::bossNumber(int theme, int stage) {
     return found != bossStages.end() ? std::optional(static_cast<int>(found - bossStages.begin())) : std::nullopt;
 }
 
-int GameManager::getMaxStageForTheme(int theme) {
-    constexpr std::array stageCounts{18, 18, 34};
-    return theme >= 0 && theme < std::ssize(stageCounts) ? stageCounts[theme] : 0;
-}
-
 double GameManager::getAngle(Vec2 a, Vec2 b) {
     return std::atan2(double{a.y} - b.y, double{a.x} - b.x) * 180 / roughPi;
 }

@@ -174,7 +174,7 @@ public:
     void setDaduziYPressed(bool) {}
     void setDaduziBackPressed(bool) {}
 
-    // Stages (GameManager.cpp)
+    // Stages (GameManager.cpp; getMaxStageForTheme in dormant/CoreLeftovers.cpp)
 
     static bool isBoss(int theme, int stage) { return bossNumber(theme, stage).has_value(); }
     /// What `HelloWorld::initBoss` takes; nothing for an ordinary stage.

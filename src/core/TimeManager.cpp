@@ -145,10 +145,4 @@ std::time_t TimeManager::getCurrentTime() const {
     return webTime == neverSynced ? deviceTime() : webTime + (deviceTime() - deviceTimeAtSync);
 }
 
-void TimeManager::onLoadGameUserInfoComplete() {
-    webTimeValid = true;
-    logInfo("web time: %ld", webTime);
-    deviceTimeAtSync = deviceTime();
-}
-
 } // namespace quorvane

@@ -155,12 +155,6 @@ void Droppable::runFireAnimation() {
     }
 }
 
-void Droppable::fireAnimationDone() {
-    if (body) {
-        startStandingLoop();
-    }
-}
-
 void Droppable::holdPose() {
     stopAllActions();
     body->stopAllActions();

@@ -1,4 +1,4 @@
-// Operations of the stage that nothing in the game calls.
+// Operations of the stage and its entities that nothing in the game calls.
 
 #include "core/GameManager.h"
 #include "core/Saturate.h"
@@ -27,6 +27,12 @@ void HelloWorld::refreshPlayerInfo(CostumeIndex costume, WeaponKind weapon) {
     player->runFireAnimation();
     player->weapon = weapon;
     setPlayerInfo();
+}
+
+void Droppable::fireAnimationDone() {
+    if (body) {
+        startStandingLoop();
+    }
 }
 
 void HelloWorld::menuCloseCallback() {
