@@ -216,14 +216,15 @@ std::uint64_t Search::situation(int depth) const {
     const Droppable& hero = *stage.player;
     Digest digest;
     digest.add(hero.position(), 8);
-    for (const int value : {hero.velocity.y > 0 ? 1 : 0, hero.energy, static_cast<int>(hero.vehicle), stage.starCount,
-                            stage.hasKey ? 1 : 0, chart.placeOfHero(stage).openDoors,
-                            hasMovingBoss(stage) ? depth / 4 : 0, stage.boss ? stage.boss->energy / 32 : 0}) {
+    for (const int value :
+         {hero.velocity.y > 0 ? 1 : 0, hero.onGround ? 1 : 0, hero.energy, static_cast<int>(hero.vehicle),
+          stage.starCount, stage.hasKey ? 1 : 0, chart.placeOfHero(stage).openDoors,
+          hasMovingBoss(stage) ? depth / 4 : 0, stage.boss ? stage.boss->energy / 32 : 0}) {
         digest.add(value);
     }
     // A swimmer takes a second to turn round, and hardly moves meanwhile.
     if (hero.inWater) {
-        digest.add(static_cast<int>(hero.velocity.x / swimSpeedGrain));
+        digest.add(static_cast<int>(std::floor(hero.velocity.x / swimSpeedGrain)));
     }
     // Standing still while a platform or a trap changes is waiting, and not trying the same thing again.
     for (const MovingPlatform& platform : stage.platforms) {
