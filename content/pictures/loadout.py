@@ -4,9 +4,9 @@ from PIL import ImageOps
 from bake.grids import faded, sprite
 from kit.canvas import FULL_SCREEN, beside, blank, compose, icon, ink, swapped
 from kit.captions import GOLD, ICE, both, caption, footnote
-from kit.vista import NOON, vista
 from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, SLATE, WOOD, YELLOW, Ramp, button, card, disc,
                          panel, rays, ribbon, showcase, slab, well)
+from kit.worlds import meadow_view
 
 ROSE = Ramp(*"wmm")
 ITEMS = (
@@ -30,7 +30,7 @@ def backdrop(words):
     heading, costume, reward = words
     bonus = beside(caption(reward, 2), icon("Heart", 2), caption("+1", 3, GOLD), gap=6)
     return compose(
-        vista(*FULL_SCREEN, NOON, 96, 2.4), (panel(932, 544), 0, -20),
+        meadow_view(*FULL_SCREEN, 96).picture(), (panel(932, 544), 0, -20),
         (ribbon(268, RED, 56), -316, 238), (well(212, 68), 250, 194), (caption(heading, 4, GOLD), -130, 168),
         (well(464, 172), -200, -172), (showcase(128, 144, SKY), -272, -163),
         (caption(costume, 2, ICE), -90, -118), (bonus, -90, -150))

@@ -3,9 +3,9 @@ from PIL import Image
 
 from kit.canvas import CELL, FULL_SCREEN, blank, compose, icon, ink
 from kit.captions import GOLD, PINK, both, caption
-from kit.vista import AFTERNOON, DUSK, NIGHT, NOON, vista
 from kit.widgets import (BLUE, FRAME, GREEN, MENU_BUTTON, ORANGE, PURPLE, RED, SKY, banner, button, cloth,
                          disc, menu_button, panel, rays, ribbon, slab, sparkles, timber_frame, well)
+from kit.worlds import AFTERNOON, DUSK, MIDNIGHT, meadow_view
 
 SIDE_PANEL = (328, FULL_SCREEN[1])
 SIDE_MIDDLE = -10
@@ -31,14 +31,14 @@ def side_panel(*pieces):
 
 
 def framed_view(height, sky, icon_name):
-    view = vista(256, height, sky, 20, 0.5)
+    view = meadow_view(256, height, 20, sky).picture()
     subject = icon(icon_name)
     view = compose(view, (subject, 0, (subject.height - height) // 2 + 2 * CELL))
     return compose(well(264, height + 2 * CELL), (view, 0, 0))
 
 
 def pause_panel():
-    return side_panel((banner(300, "PAUSE", BLUE), 216), (framed_view(120, NIGHT, "Campfire"), -35))
+    return side_panel((banner(300, "PAUSE", BLUE), 216), (framed_view(120, MIDNIGHT, "Campfire"), -35))
 
 
 def game_over_panel():
@@ -48,7 +48,7 @@ def game_over_panel():
 
 def stage_clear_panel(words):
     width, height = 640 - 2 * FRAME, 332
-    view = compose(vista(width, height, NOON, 32, 1.2), (rays(480, "w", 170), 0, 20))
+    view = compose(meadow_view(width, height, 32).picture(), (rays(480, "w", 170), 0, 20))
     lining = compose(cloth(width, 480), (Image.new("RGBA", (width, height + CELL), ink("k")), 0, 72), (view, 0, 74))
     confetti = sparkles((-232, 110, 4), (240, 84, 4), (-96, 132, 3), (-256, 20, 2), (262, 140, 2))
     return compose(blank(640, 600), (panel(640, 520, lining), 0, -8), *confetti, (banner(580, words, size=6), 0, 236))
@@ -80,4 +80,4 @@ def pictures():
     yield from both("reviveBackgroundFont", lambda words: caption(words, 5, GOLD), "계속할까요?", "CONTINUE?")
     yield from both("reviveButton", revive_button, "부활하기", "REVIVE")
     yield from both("successBackground", stage_clear_panel, "스테이지 클리어!", "STAGE CLEAR!")
-    yield "afternoonBackground.png", vista(*FULL_SCREEN, AFTERNOON, 96, 2.4)
+    yield "afternoonBackground.png", meadow_view(*FULL_SCREEN, 96, AFTERNOON).picture()

@@ -1,9 +1,9 @@
 """The settings screen, the options popup and the achievements list."""
 from kit.canvas import blank, compose, greyed, icon, ink, mix, swapped
 from kit.captions import ASH, WHITE, both, caption
-from kit.vista import NOON, vista
 from kit.widgets import (BLUE, GREEN, PURPLE, RED, SKY, SLATE, STEEL, YELLOW, banner, button, card, disc, panel,
                          slab, well)
+from kit.worlds import meadow_view
 
 SLIDER_WIDTH = 300
 # An achievement's texts and button centre on this height, below the middle of its row.
@@ -20,7 +20,7 @@ def settings_panel():
     size = [(icon("Gamepad", 3), -312, -2), (caption("BUTTON SIZE", 3), -168, -4)]
     rows = [(well(752, 76), 0, y) for y in (78, -3)]
     # The slider's caption appears in the empty foot of the field.
-    view = [(well(752, 112), 0, -102), (vista(744, 68, NOON, 14, 0.45), 0, -84)]
+    view = [(well(752, 112), 0, -102), (meadow_view(744, 68, 12).picture(), 0, -84)]
     return compose(panel(836, 540), (banner(460, "SETTINGS", BLUE), 0, 188), *rows, *music, *sound, *size, *view)
 
 

@@ -3,13 +3,9 @@ from random import Random
 
 import numpy as np
 
+from kit import nature
+from kit.nature import Outdoors
 from kit.painting import edge, grown, mix, shifted, wobble
-
-# Across, up and radius of a cloud's puffs as shares of its size, the back ones first.
-PUFFS = (
-    (-0.06, 0.55, 0.46), (0.14, 0.42, 0.38), (-0.24, 0.26, 0.36), (0.3, 0.16, 0.3),
-    (-0.4, 0.05, 0.24), (0.44, 0.02, 0.19), (0.08, 0.08, 0.34), (-0.12, 0.02, 0.28),
-)
 
 
 def sky(art, horizon, colours):
@@ -43,60 +39,28 @@ def moon(art, x, y, radius):
         art.fill(edge(crater, -1, -1), "d8cfe4")
 
 
-def cloud(art, x, base, width, tones, seed=0, height=None):
-    """A heap of puffs on a flat base."""
-    random, height = Random(seed), height or width / 3.6
-    light, middle, shade = tones
-    lean = random.choice((-1, 1))
-    for across, lift, bulk in PUFFS:
-        radius = height * bulk * random.uniform(0.88, 1.12)
-        at = np.array((x + lean * across * width, base - height * lift))
-        squash = max(1.1, width / height / 3.2)
-        puff = art.disc(*at, radius * squash, squash) & (art.y < base)
-        art.fill(puff, middle)
-        art.fill(puff & art.disc(*at - radius * np.array((0.2, 0.36)), radius * squash * 0.92, squash), light)
-        art.fill(puff & (art.y >= base - height * 0.14 + np.sin(art.x / 3) * 0.9), shade)
-    art.fill(art.box(x - width * 0.58, base - 1, width * 1.16, 1), shade)
+def clouds(art, tones, *places):
+    """Each place is the middle of a cloud's base, and its width."""
+    air = Outdoors.within(art, seed=7)
+    for x, base, width in places:
+        nature.cloud(air, x, art.height - base, width, tones)
 
 
-def mountain(art, x, top, foot, tones, haze, slope=1.15, snow=None):
-    depth, across = art.y - top, art.x - x
-    rough = wobble(art.x, 7, x) * 2.6 + wobble(art.x, 2.5, x + 1) * 0.8
-    body = (depth >= abs(across) / slope + rough * np.clip(abs(across) / 9, 0, 1)) & (art.y < foot)
-    spine = wobble(art.y, 5, x + 2) * np.clip(depth / 4, 0, 5) + depth * 0.12
-    ribs = wobble((across + wobble(art.y, 3, x + 3) * 1.6) / (abs(depth) + 9) * 60 + 200, 4.5, x + 4)
-    shaded = np.where(across > spine, ribs < 0.62, ribs > 0.42)
-    art.fill(body, tones[0])
-    art.fill(body & shaded, tones[1])
-    if snow:
-        cap = body & (depth < (foot - top) * 0.3 + ribs * 5 + wobble(art.x, 2, x + 5) * 2)
-        art.fill(cap, snow[0])
-        art.fill(cap & shaded, snow[1])
-    art.fade(body, depth / (foot - top) * 1.5 - 0.5, haze, 0.8)
+def mountains(art, summits, foot, rock, snow, haze, slope=1.0):
+    """The back ones first. They sink into the haze towards `foot`."""
+    land = Outdoors.within(art, seed=3)
+    for x, top in summits:
+        height, summit = foot - top, art.height - top
+        body = nature.peak(land, x, summit, slope, rock, snow, summit - height * 0.34)
+        art.fade(body, (art.y - top) / height * 1.5 - 0.5, haze, 0.8)
 
 
-def hills(art, level, swell, tones, seed, trees=0.0):
-    """A rolling ridge down to the bottom of the picture, wooded along its crest."""
-    crest = level + swell * (np.sin(art.x / 31 + seed) * 0.6 + np.sin(art.x / 13.7 + seed * 2) * 0.25)
-    land, random = art.y >= crest, Random(seed)
-    for x in range(0, art.width, 3):
-        if wobble(x, 17, seed) / 2 + 0.5 < trees:
-            depth = art.y - crest[0, x] + random.uniform(4, 10)
-            land |= (depth >= 0) & (abs(art.x - x) <= depth * 0.3 + (art.y % 3 == 0) * (depth > 2) * 0.8) & (depth < 13)
-    art.fill(land, tones[1])
-    art.fill(edge(land, -1, 0) & (art.x > 0) | edge(land, 0, -1), tones[0])
-    return land
-
-
-def pasture(art, level, tones, seed, haze):
-    """A grassy hill with copses on it."""
-    land = hills(art, level, 7, tones, seed)
-    art.fill(land & ~shifted(land, 9, 3) & shifted(land, 0, 1) & (art.x > 9), mix(tones[0], tones[1], 0.5))
-    art.fill(land & shifted(land, -14, 7) & (art.chance(seed, 4) < 0.22), tones[2])
-    crest, random = land.argmax(axis=0), Random(seed)
-    for x in range(0, art.width, 4):
-        if wobble(x, 14, seed) > 0.15:
-            art.stamp("sceneSapling", x, crest[x] + random.randint(1, 7), haze=("86c2b4", haze))
+def hills(art, level, swell, grass, firs, tallest, seed, cover=0.1):
+    """A rolling ridge down to the bottom of the picture, with woods along its crest."""
+    land = Outdoors.within(art, seed)
+    crest = land.swell(art.height - level, swell, 34 * swell)
+    nature.hill(land, crest, grass)
+    nature.wood(land, crest, (max(2, tallest // 6), max(3, tallest // 3)), (tallest * 2 // 3, tallest), firs, cover)
 
 
 def lake(art, shore, colour, glint, glint_x):

@@ -10,10 +10,10 @@ SEAM = 0.36  # the share of each band of a ramp that is dithered into the next
 
 
 def rgb(colour):
-    """A palette letter, six hex digits or channels."""
+    """A palette letter, six hex digits with or without a "#", or channels."""
     if not isinstance(colour, str):
         return np.array(colour[:3], float)
-    return rgb(palette.colours()[colour] if len(colour) == 1 else ImageColor.getrgb(f"#{colour}"))
+    return rgb(palette.colours()[colour] if len(colour) == 1 else ImageColor.getrgb("#" + colour.lstrip("#")))
 
 
 def mix(first, second, share):
@@ -76,7 +76,7 @@ class Painting:
         return np.random.RandomState(seed).rand(self.height, self.width)[self.y // cell_height, self.x // cell_width]
 
     def fill(self, mask, colour):
-        self.pixels[mask] = (*rgb(colour), 255)
+        self.pixels[mask & self.all] = (*rgb(colour), 255)
 
     def tint(self, mask, colour, share):
         self.pixels[mask, :3] += (rgb(colour) - self.pixels[mask, :3]) * share
@@ -112,4 +112,5 @@ class Painting:
         return shape
 
     def picture(self, scale=PIXEL):
+        self.pixels[self.pixels[..., 3] == 0] = 0
         return enlarged(Image.fromarray(self.pixels.round().astype(np.uint8)), scale)

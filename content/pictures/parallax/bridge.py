@@ -1,8 +1,7 @@
 """Behind the bridge, the towers and the castle: a strait at sunset, with the dragon's keep across the water."""
 import numpy as np
 
-from .kit.canvas import FAR, FURTHER, NEAR, Canvas
-from .kit.nature import cloud, cloud_bank, peak, streak
+from kit.nature import FAR, FURTHER, NEAR, Outdoors, cloud, cloud_bank, peak, streak
 
 SHEET = "bridgeBackground"
 SEA_LEVEL, SUN_X = 82, 150
@@ -29,24 +28,24 @@ def turret(canvas, x, top, half_width, tones):
 
 def sea(canvas):
     canvas.fill(canvas.y < SEA_LEVEL, "#eab0b0")
-    canvas.tint("#8a84bc", canvas.stepped((SEA_LEVEL - canvas.y) / 60, 7))
+    canvas.wash("#8a84bc", canvas.stepped((SEA_LEVEL - canvas.y) / 60, 7))
     for y in range(SEA_LEVEL - 1, 0, -2):
         depth = SEA_LEVEL - y
         for x in canvas.scatter(30, 90):
-            canvas.tint("#ffd8c4", canvas.box(x, y, canvas.between(4, 9 + depth // 3), 1) * 0.4)
+            canvas.wash("#ffd8c4", canvas.box(x, y, canvas.between(4, 9 + depth // 3), 1) * 0.4)
         width = canvas.between(8, 30) * (1 - depth / SEA_LEVEL)
         canvas.fill(canvas.box(SUN_X - width / 2 + canvas.between(-5, 5), y, width, 1), "#ffecc0")
 
 
 def further():
-    canvas = Canvas(FURTHER, seed=2)
+    canvas = Outdoors(FURTHER, seed=2)
     canvas.gradient({SEA_LEVEL: "#ffdca4", 108: "#fab8a0", 140: "#d89cb8", 185: "#9a84c4", 256: "#5c5ca8"}, steps=26)
     for x in canvas.scatter(3, 11):
         y = canvas.between(176, 255)
         canvas.fill(canvas.box(x, y, 1, 1), "#f4ecff" if y > 210 and x % 3 == 0 else "#b4a8dc")
     canvas.fill(canvas.oval(400, 214, 11) & ~canvas.oval(405, 217, 10), "#fff4dc")
     for radius in (58, 42, 30):
-        canvas.tint("#ffecb8", canvas.oval(SUN_X, 98, radius * 1.2, radius) * 0.2)
+        canvas.wash("#ffecb8", canvas.oval(SUN_X, 98, radius * 1.2, radius) * 0.2)
     canvas.fill(canvas.oval(SUN_X, 98, 20), "#fff6d4")
     for x, y, width in ((104, 101, 58), (152, 91, 64), (10, 112, 66), (250, 116, 80), (470, 104, 84), (190, 166, 70)):
         streak(canvas, x, y, width, "#f8bcac")
@@ -60,11 +59,11 @@ def further():
         peak(canvas, x, top, 0.9, ("#c494b2", "#ac84b0"))
     canvas.haze("#fcccac", 104, SEA_LEVEL - 4, 0.55, steps=4)
     sea(canvas)
-    return canvas.picture()
+    return canvas.picture(1)
 
 
 def far():
-    canvas = Canvas(FAR, seed=6)
+    canvas = Outdoors(FAR, seed=6)
     for x, y, width in ((120, 206, 100), (340, 178, 78), (600, 226, 108)):
         cloud(canvas, x, y, width, HIGH_CLOUD)
     span, deck, top, first = 236, 78, 134, 44
@@ -81,11 +80,11 @@ def far():
         canvas.fill(pylon & (canvas.x <= x - 5), "#f0b0a8")
     canvas.haze("#c4a0c0", 84, 40, 0.8)
     cloud_bank(canvas, 40, ("#f4c4bc", "#cca4c0"))
-    return canvas.picture()
+    return canvas.picture(1)
 
 
 def near():
-    canvas = Canvas(NEAR, seed=9)
+    canvas = Outdoors(NEAR, seed=9)
     for x, top in ((330, 120), (600, 204), (846, 164)):
         turret(canvas, x + 14, top - 44, 4, SPIRE)
         turret(canvas, x, top, 7, SPIRE)
@@ -95,7 +94,7 @@ def near():
     canvas.haze("#b89cc4", 80, 26, 0.7)
     cloud_bank(canvas, 26, ("#dcb0c4", "#b094c0"))
     cloud_bank(canvas, 6, ("#b498c4", "#8c7cb4"))
-    return canvas.picture()
+    return canvas.picture(1)
 
 
 def pictures():

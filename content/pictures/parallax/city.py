@@ -1,6 +1,5 @@
 """Behind the roofs and the waterworks: a city on a golden morning."""
-from .kit.canvas import FAR, FURTHER, NEAR, Canvas
-from .kit.nature import cloud, cloud_bank, streak
+from kit.nature import FAR, FURTHER, NEAR, Outdoors, cloud, cloud_bank, streak
 
 SHEET = "cityBackground"
 HORIZON = "#fbe6c8"
@@ -76,10 +75,10 @@ def crane(canvas, x, top, colour):
 
 
 def further():
-    canvas = Canvas(FURTHER, seed=3)
+    canvas = Outdoors(FURTHER, seed=3)
     canvas.gradient({80: HORIZON, 118: "#d6e8dc", 160: "#9cd2e2", 256: "#5ca4dc"}, steps=22)
     for radius in (44, 30, 20):
-        canvas.tint("#fff6d8", canvas.oval(88, 128, radius) * 0.25)
+        canvas.wash("#fff6d8", canvas.oval(88, 128, radius) * 0.25)
     canvas.fill(canvas.oval(88, 128, 12), "#fffdf0")
     for x, y, width in ((50, 119, 56), (210, 186, 80), (330, 226, 96), (470, 172, 66), (30, 214, 72)):
         streak(canvas, x, y, width, "#e2f2ee")
@@ -90,11 +89,11 @@ def further():
         downtown = max(0, 1 - abs(left % 290 - 190) / 80)
         skyscraper(canvas, left, canvas.between(10, 18), canvas.between(78, 100) + int(downtown * 34), DISTANT)
     canvas.haze(HORIZON, 112, 60, 0.8)
-    return canvas.picture()
+    return canvas.picture(1)
 
 
 def far():
-    canvas = Canvas(FAR, seed=21)
+    canvas = Outdoors(FAR, seed=21)
     for x, y, width in ((110, 232, 96), (400, 208, 84), (610, 246, 100)):
         cloud(canvas, x, y, width, CLOUD)
     for x, top in ((236, 124), (560, 136)):
@@ -104,11 +103,11 @@ def far():
     for left in canvas.scatter(20, 40):
         skyscraper(canvas, left, canvas.between(18, 28), canvas.between(72, 104), TOWERS[canvas.between(0, 2)])
     canvas.haze("#ecdcd2", 112, 44, 0.8)
-    return canvas.picture()
+    return canvas.picture(1)
 
 
 def near():
-    canvas = Canvas(NEAR, seed=14)
+    canvas = Outdoors(NEAR, seed=14)
     for lowest, highest in ((54, 84), (18, 42)):
         for left in canvas.scatter(34, 58, start=-30):
             width, roof, tones = canvas.between(34, 46), canvas.between(lowest, highest), HOUSES[canvas.between(0, 2)]
@@ -116,10 +115,10 @@ def near():
             fitting(canvas, left + canvas.between(10, width - 12), roof, tones)
             storeys(canvas, left, width, roof, tones, (3, 4))
         if lowest > 50:
-            canvas.tint("#dcd0d4", 0.22)
+            canvas.wash("#dcd0d4", 0.22)
             canvas.haze("#c8bcd0", 70, 24, 0.7)
     canvas.haze("#646490", 40, -6, 0.75)
-    return canvas.picture()
+    return canvas.picture(1)
 
 
 def pictures():

@@ -1,6 +1,5 @@
 """Behind the meadow and the crags: snow peaks, a lake among wooded hills, and firs close by."""
-from .kit.canvas import FAR, FURTHER, NEAR, Canvas
-from .kit.nature import cloud, cloud_bank, hill, peak, streak, wood
+from kit.nature import FAR, FURTHER, NEAR, Outdoors, cloud, cloud_bank, hill, peak, streak, wood
 
 SHEET = "mountainBackground"
 HORIZON = "#d2ecf4"
@@ -9,7 +8,7 @@ SNOW = ("#f4f9ff", "#c2d2ee")
 
 
 def further():
-    canvas = Canvas(FURTHER, seed=11)
+    canvas = Outdoors(FURTHER, seed=11)
     canvas.gradient({70: HORIZON, 115: "#a2d6f4", 165: "#72b9ef", 256: "#4c92e0"}, steps=22)
     for x, y, width in ((20, 196, 70), (150, 232, 90), (290, 176, 60), (400, 222, 100), (500, 186, 64), (96, 142, 44)):
         streak(canvas, x, y, width, "#b4dcf8")
@@ -21,11 +20,11 @@ def further():
     for x, top in ((74, 122), (156, 146), (196, 120), (300, 134), (440, 156), (398, 122), (492, 126), (566, 118)):
         peak(canvas, x, top, 0.92, ("#9db4dc", "#8196c8"), SNOW, 96 + (top - 100) * 0.45)
     canvas.haze(HORIZON, 112, 62, 0.85)
-    return canvas.picture()
+    return canvas.picture(1)
 
 
 def far():
-    canvas = Canvas(FAR, seed=5)
+    canvas = Outdoors(FAR, seed=5)
     back = canvas.swell(82, 9, 210)
     wood(canvas, back, (2, 5), (6, 11), ("#98c4cc", "#8ab8c6"), cover=0.5)
     hill(canvas, back, ("#a8d2cc", "#98c4c8"))
@@ -40,11 +39,11 @@ def far():
     canvas.haze("#b8dcd8", 66, 20, 0.8)
     for x, y, width in ((90, 226, 104), (330, 196, 86), (520, 244, 96), (660, 190, 72)):
         cloud(canvas, x, y, width, CLOUD)
-    return canvas.picture()
+    return canvas.picture(1)
 
 
 def near():
-    canvas = Canvas(NEAR, seed=8)
+    canvas = Outdoors(NEAR, seed=8)
     land = canvas.swell(58, 11, 300)
     wood(canvas, land, (6, 13), (20, 38), ("#78b89c", "#60a294"), cover=-0.1)
     hill(canvas, land, ("#a2d49c", "#82bf98"))
@@ -53,7 +52,7 @@ def near():
         slope = canvas.swell(level, 5, 170)
         wood(canvas, slope, (5, 10), (17, 27), tones)
         canvas.fill(canvas.y < slope, tones[1])
-    return canvas.picture()
+    return canvas.picture(1)
 
 
 def pictures():

@@ -21,7 +21,7 @@ def emblem(roaring):
     art.fill(art.disc(55.5, 29, 25), "k")
     art.ramp(art.disc(55.5, 29, 24), art.y / 50, "wYyo" if roaring else "uUcC")
     art.stamp("dragonBust", 56, 53)
-    landscape.cloud(art, 56, 60, 62, ("w", "d0d5ea", "l"), 2, 14)
+    landscape.clouds(art, ("w", "d0d5ea", "l"), (40, 60, 36), (74, 60, 34), (56, 62, 46))
     if roaring:
         art.stamp("dragonFlame", 83, 34)
     return art.picture(1)

@@ -59,15 +59,13 @@ def above_the_clouds():
     art = Painting(*SCREEN)
     landscape.sky(art, 140, SKY)
     landscape.stars(art, 40, ((100, 44), (290, 22), (30, 26)))
-    for seed, (x, base, width) in enumerate(((40, 70, 60), (310, 56, 70), (150, 84, 50))):
-        landscape.cloud(art, x, base, width, ("9cc8f2", "74acea", "5c9ce2"), seed)
-    for x, top in ((20, 96), (92, 82), (190, 100), (286, 78), (352, 98)):
-        landscape.mountain(art, x, top, 160, ("8ea4d8", "6a7ebc"), "e8e4f4", 1.0, ("fff6ea", "bccbea"))
+    landscape.clouds(art, ("9cc8f2", "74acea", "5c9ce2"), (40, 70, 60), (310, 56, 70), (150, 84, 50))
+    summits = (20, 96), (92, 82), (190, 100), (286, 78), (352, 98)
+    landscape.mountains(art, summits, 160, ("8ea4d8", "6a7ebc"), ("fff6ea", "bccbea"), "e8e4f4")
     for row, tones in enumerate((("ffeedc", "e4d8ee", "c8c8ea"), ("fff8ee", "dcdcf4", "bcc4ea"), worlds.WHITE_CLOUD)):
         base = 154 + row * 15
         art.fill(art.y >= base - 2, tones[2])
-        for seed, x in enumerate(range(row * 23 - 20, art.width + 40, 58)):
-            landscape.cloud(art, x, base + seed % 3, 76, tones, seed + row)
+        landscape.clouds(art, tones, *((x, base + x % 3, 70) for x in range(row * 23 - 20, art.width + 40, 58)))
     return art.picture()
 
 

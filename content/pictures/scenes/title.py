@@ -18,12 +18,10 @@ def distance(art):
     landscape.sky(art, SHORE - 4, SKY)
     landscape.stars(art, 44, ((88, 22), (292, 16), (24, 30), (360, 40)))
     landscape.sun(art, MIDDLE, 80, 25, rays=0.07)
-    for seed, (x, base, width) in enumerate(((52, 42, 84), (326, 34, 64))):
-        landscape.cloud(art, x, base, width, HIGH_CLOUD, seed, width / 5)
-    for seed, (x, base, width) in enumerate(((118, 72, 70), (8, 66, 60), (262, 70, 76), (356, 62, 64))):
-        landscape.cloud(art, x, base, width, LOW_CLOUD, seed + 5)
-    for x, top in ((140, 73), (238, 75), (72, 52), (318, 46), (22, 60), (366, 58)):
-        landscape.mountain(art, x, top, SHORE, ("a864a8", "774c9c"), "f09a98", 1.3, ("ffe0d4", "c896c8"))
+    landscape.clouds(art, HIGH_CLOUD, (52, 42, 84), (326, 34, 64))
+    landscape.clouds(art, LOW_CLOUD, (118, 72, 70), (8, 66, 60), (262, 70, 76), (356, 62, 64))
+    summits = (140, 73), (238, 75), (72, 52), (318, 46), (22, 60), (366, 58)
+    landscape.mountains(art, summits, SHORE, ("a864a8", "774c9c"), ("ffe0d4", "c896c8"), "f09a98", 0.75)
     masonry.bridge(art, MIDDLE - 84, MIDDLE + 84, SHORE - 8, SHORE, 12, FAR_STONE)
     art.fill(art.disc(MIDDLE, SHORE, 30, 4.2), FAR_STONE[2])
     masonry.castle(art, MIDDLE, SHORE - 5, FAR_STONE, FAR_ROOF, 0.62)

@@ -27,12 +27,10 @@ def roof():
     art.fade(art.all, 1 - abs(art.y - 170 + art.x * 0.55) / 44 - art.chance(6) * 0.25, "8c78d0", 0.3, 3)
     landscape.stars(art, floor + 80, ((36, 30), (204, 22), (186, 96), (60, 128), (150, 168), (24, 206), (214, 200)))
     landscape.moon(art, MIDDLE, 54, 30)
-    for seed, (x, base, width) in enumerate(((70, 92, 76), (176, 80, 60), (204, 150, 64), (30, 176, 70))):
-        landscape.cloud(art, x, base, width, worlds.NIGHT_CLOUD, seed)
-    for x, top in ((78, 48), (170, 52), (124, 38)):
-        landscape.mountain(art, x, floor - top, floor, ("6c4088", "4d3274"), "c4506c", 1.3, ("e8b4cc", "9c78b4"))
-    for seed, x in enumerate(range(0, WIDTH + 40, 60)):
-        landscape.cloud(art, x, floor - 8, 72, ("f0a0a0", "c06c94", "8c4c88"), seed)
+    landscape.clouds(art, worlds.NIGHT_CLOUD, (70, 92, 76), (176, 80, 60), (204, 150, 64), (30, 176, 70))
+    summits = (78, floor - 48), (170, floor - 52), (124, floor - 38)
+    landscape.mountains(art, summits, floor, ("6c4088", "4d3274"), ("e8b4cc", "9c78b4"), "c4506c", 0.75)
+    landscape.clouds(art, ("f0a0a0", "c06c94", "8c4c88"), *((x, floor - 8, 64) for x in range(0, WIDTH + 40, 60)))
     for x, radius, height in ((34, 6, 48), (12, 10, 72), (WIDTH - 34, 6, 54), (WIDTH - 12, 10, 80)):
         tip = masonry.tower(art, x, floor, radius, height, worlds.DARK_STONE, worlds.DARK_ROOF)
         art.stamp("sceneFlag", x + 4, tip + 3)
@@ -46,16 +44,15 @@ def morning():
     landscape.sky(art, shore - 8, DAWN)
     landscape.stars(art, 70)
     landscape.sun(art, 150, shore - 16, 13)
-    for seed, (x, base, width) in enumerate(((30, 62, 60), (200, 88, 70), (140, 40, 46), (36, 108, 64))):
-        landscape.cloud(art, x, base, width, worlds.EVENING_CLOUD, seed)
-    for x, top in ((110, 20), (196, 34), (236, 26), (66, 28)):
-        landscape.mountain(art, x, shore - top, shore, ("a48cc4", "7c70b0"), "ffd0b0", 1.4, ("fff0e0", "c8b0d8"))
+    landscape.clouds(art, worlds.EVENING_CLOUD, (30, 62, 60), (200, 88, 70), (140, 40, 46), (36, 108, 64))
+    summits = (110, shore - 20), (196, shore - 34), (236, shore - 26), (66, shore - 28)
+    landscape.mountains(art, summits, shore, ("a48cc4", "7c70b0"), ("fff0e0", "c8b0d8"), "ffd0b0", 0.75)
     stone, roofs = ("b094c0", "7c68a4", "5c4c8c"), ("c06890", "84447c")
     masonry.bridge(art, 0, 96, shore - 7, shore, 12, stone)
     masonry.tower(art, 97, shore, 3, 13, stone, roofs)
     masonry.castle(art, 24, shore, stone, roofs, 0.7)
     landscape.lake(art, shore, "5a74b8", "fff2b8", 150)
-    landscape.hills(art, art.height - 4, 4, ("3f7c74", "27505c"), 2, 0.5)
+    landscape.hills(art, art.height - 4, 4, ("3f7c74", "27505c"), ("3f7c74", "27505c"), 14, 2)
     return art
 
 
