@@ -232,6 +232,9 @@ std::uint64_t Search::situation(int depth) const {
         if (hero.onGround && (isNear(platform.railStart) || isNear(platform.railEnd) || isNear(platform.position()))) {
             digest.add(platform.position(), 6);
             digest.add(platform.towardEnd);
+        } else if (platform.triggered && isNear(platform.position())) {
+            // A leap at a passing cloud is not the leap that failed before it came.
+            digest.add(platform.position(), 24);
         }
     }
     for (const Trap& trap : stage.traps) {
