@@ -2,7 +2,6 @@
 
 #include "engine/base/Geometry.h"
 
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -21,7 +20,8 @@ struct Cell {
     int row = 0;
 
     static Cell at(engine::Vec2 point);
-    auto operator<=>(const Cell&) const = default;
+    bool operator==(const Cell&) const = default;
+    bool operator<(Cell other) const { return column != other.column ? column < other.column : row < other.row; }
 };
 
 /// Roughly where the hero is and what he can still do before he lands.

@@ -18,7 +18,7 @@ struct Stage {
     int theme = 0;
     int number = 0;
 
-    auto operator<=>(const Stage&) const = default;
+    bool operator<(Stage other) const { return std::pair(theme, number) < std::pair(other.theme, other.number); }
 };
 
 /// The stage at which the gun reaches power 2, 3 and so on: about 45 coins a stage pay for it.
@@ -32,7 +32,8 @@ struct Request {
 };
 
 std::string opening(Stage stage, int seed) {
-    const auto upgrades = static_cast<int>(std::ranges::upper_bound(gunUpgrades, stage) - gunUpgrades.begin());
+    const auto upgrades =
+        static_cast<int>(std::upper_bound(gunUpgrades.begin(), gunUpgrades.end(), stage) - gunUpgrades.begin());
     return (upgrades > 0 ? formatText("set GPow %d\n", 1 + upgrades) : "") +
            formatText("seed %d\nstage %d %d\n", seed, stage.theme, stage.number);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/base/Color.h"
 
-#include <compare>
 #include <map>
 #include <memory>
 #include <string>
