@@ -227,7 +227,7 @@ public:
     Layer* getInviteLayer() const { return inviteLayer; }
     Layer* getRankLayer() const { return rankLayer; }
 
-    // Popup stack (ui/PopupStack.cpp)
+    // Popup stack (ui/PopupStack.cpp; the two "Without" forms in ui/dormant/PopupLeftovers.cpp)
 
     void pushLayer(Node* parent, std::shared_ptr<Node> popup);
     void pushLayerWithoutDisable(Node* parent, std::shared_ptr<Node> popup);

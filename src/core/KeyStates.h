@@ -12,6 +12,8 @@ struct KeyStates {
     bool down = false;
     bool up = false;
 
+    void releaseForNewStage() { *this = {.down = down, .up = up}; }
+
     bool operator==(const KeyStates&) const = default;
 };
 

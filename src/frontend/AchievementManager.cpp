@@ -14,7 +14,6 @@
 #include <algorithm>
 
 namespace quorvane {
-
 namespace {
 
 constexpr int controlsZ = 100;

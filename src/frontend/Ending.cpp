@@ -5,7 +5,6 @@
 #include "ui/widgets/Pieces.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int changeStep = 13;

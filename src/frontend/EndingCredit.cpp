@@ -7,7 +7,6 @@
 #include "ui/widgets/StrokeLabel.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr float lineSeconds = 1;

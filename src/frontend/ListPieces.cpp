@@ -1,12 +1,11 @@
 #include "frontend/ListPieces.h"
 
-#include "core/LanguageManager.h"
+#include "ui/widgets/Pieces.h"
 
 #include <algorithm>
 #include <array>
 
 namespace quorvane {
-
 namespace {
 
 constexpr std::array<ThemePlace, 7> themePlaces{{{0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}}};
@@ -18,8 +17,8 @@ ThemePlace placeOfTheme(int theme) {
 }
 
 std::shared_ptr<Menu> makeBackMenu(Pressable::Handler onTap) {
-    auto menu = Menu::create({MenuItem::create(localizedPicture("backButton.png"), std::move(onTap))});
-    menu->setPosition(windowSize().centre() + Vec2{-360, 258});
+    auto menu = Menu::create({makeBackButton(std::move(onTap))});
+    menu->setPosition(backButtonPosition());
     return menu;
 }
 

@@ -14,20 +14,13 @@
 #include "ui/widgets/StrokeLabel.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quorvane {
-
 namespace {
 
 constexpr int panelZ = -1;
-constexpr float fullSlider = 100;
 constexpr Color stripColor{22, 22, 22};
 constexpr Color captionOutline{166, 166, 166};
-
-float settingOf(const Node& slider) {
-    return static_cast<float>(slider.tag()) / fullSlider;
-}
 
 std::shared_ptr<Sprite> makeStrip(Size size) {
     auto strip = Sprite::fromFile("fillRect.png");
@@ -88,10 +81,13 @@ void MainSettingLayer::addSlider() {
                                         std::bind_front(&MainSettingLayer::buttonSizeChangedEnded, this)));
     slider->setPosition(winSize.centre() + Vec2{126, -3});
     slider->addListener();
-    slider->setValuePosition(static_cast<int>(std::lround(game().getButtonSize() * fullSlider)));
+    slider->setValuePosition(sliderValueOf(game().getButtonSize()));
 }
 
 void MainSettingLayer::addPreview() {
+    for (const char* heldPicture : {"rightPress.png", "leftPress.png", "aButtonDown.png", "bButtonDown.png"}) {
+        assets().picture(heldPicture);
+    }
     const auto addPadButton = [this](const char* picture, ControlButton type, float x) {
         return addChildAt(QuorvaneButton::buttonWithTexture(assets().picture(picture), type), {x, 80});
     };

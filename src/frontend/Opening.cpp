@@ -5,7 +5,6 @@
 #include "ui/widgets/Pieces.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr float pictureScale = 2;
@@ -48,6 +47,10 @@ void Opening::goStage(int /*unused*/) {
         scenes().pop();
         game().setPage(PAGE_STAGES);
     }
+}
+
+std::shared_ptr<Scene> sceneThatStarts(int stage) {
+    return game().currentTheme == 0 && stage == 0 ? Opening::scene() : game().getStageScene(stage);
 }
 
 } // namespace quorvane

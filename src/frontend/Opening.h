@@ -20,4 +20,7 @@ private:
     Sprite* addFigure(std::string_view frame, float offsetX);
 };
 
+/// The opening for the very first stage, otherwise that stage of the current theme; null when it cannot be loaded.
+std::shared_ptr<Scene> sceneThatStarts(int stage);
+
 } // namespace quorvane

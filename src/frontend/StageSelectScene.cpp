@@ -12,7 +12,6 @@
 #include <array>
 
 namespace quorvane {
-
 namespace {
 
 constexpr int stagesPerRow = 5;
@@ -41,11 +40,6 @@ const char* hellRefusal() {
     return koreanOrEnglish(
         "HELL은 이전 스테이지 별을 모두 모아야 입장이 가능합니다. 원하지 않으시면 다음 테마로 넘어갈 수 있습니다.",
         "Collect all stars to enter HELL. But you can still continue to next theme.");
-}
-
-void releaseStageKeys() {
-    KeyStates& keys = game().keyStates;
-    keys = {.down = keys.down, .up = keys.up};
 }
 
 } // namespace
@@ -135,10 +129,9 @@ void StageSelectScene::goStage(int theme, int stage) {
         MyMessageBox::sharedMessageBox()->showDialog(*this, hellRefusal());
         return;
     }
-    releaseStageKeys();
+    game().keyStates.releaseForNewStage();
     game().currentStage = stage;
-    const bool startsTheStory = game().currentTheme == 0 && stage == 0;
-    if (auto next = startsTheStory ? Opening::scene() : game().getStageScene(stage)) {
+    if (auto next = sceneThatStarts(stage)) {
         game().setPage(PAGE_STAGE);
         scenes().push(std::move(next));
     }

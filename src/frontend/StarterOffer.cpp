@@ -11,7 +11,6 @@
 #include "ui/widgets/Pieces.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr const char* sandglassName = "SandGlassForIAP";

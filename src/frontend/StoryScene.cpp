@@ -4,7 +4,6 @@
 #include "ui/widgets/Pieces.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int skipZ = 1;
@@ -21,7 +20,7 @@ void startTalking(Sprite* speaker, std::string_view animation) {
 
 StoryScene::StoryScene(float talkBoxLift) {
     setTouchEnabled(true);
-    addChild(makeCover([this](Node&) { next(); }));
+    addChild(makeCover([this](Node&) { next(); }, "buyButton.png"));
     dialogBox = addChildAt(AwesomeDialogBox::create(), winSize.centre() + Vec2{0, talkBoxLift}, talkBoxZ);
     dialogBox->setVisible(false);
     schedule<&StoryScene::scheduleing>(stepTimerSeconds);
@@ -62,7 +61,11 @@ void Conversation::runStep(int number) {
     }
     if (number < scriptCount) {
         showDialog(script(number));
-        number % 2 == 0 ? kingAnimation() : pimoAnimation();
+        if (number % 2 == 0) {
+            kingAnimation();
+        } else {
+            pimoAnimation();
+        }
     } else if (number == scriptCount) {
         goStage(1);
     }

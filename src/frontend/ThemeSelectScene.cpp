@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace quorvane {
-
 namespace {
 
 constexpr int controlsZ = 100;

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 namespace quorvane {
-
 namespace {
 
 template <auto RecordedScreen> void leave(TitleScene& /*title*/) {

@@ -17,7 +17,6 @@
 #include <array>
 
 namespace quorvane {
-
 namespace {
 
 constexpr int menuZ = 1;

@@ -15,7 +15,6 @@
 #include <cmath>
 
 namespace quorvane {
-
 namespace {
 
 constexpr int startListenerPriority = 110;
@@ -112,9 +111,7 @@ void TitleScene::addStartPrompt() {
 
 void TitleScene::addBalanceBar() {
     balanceBar = addChild(GoldGemFlag::create());
-    if (game().marketId == MarketId::Ouya) {
-        balanceBar->setPosition({0, -20});
-    }
+    balanceBar->keepClearOfCroppedEdge();
     game().goldGemFlag = balanceBar;
 }
 

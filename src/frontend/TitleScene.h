@@ -2,6 +2,7 @@
 
 #include "platform/GamesService.h"
 #include "platform/Purchases.h"
+#include "ui/DesktopKey.h"
 #include "ui/EnableLayer.h"
 
 namespace engine {
@@ -87,9 +88,9 @@ public:
     void onLoadGameMessagesErrorComplete(const char* code, const char* message);
     void onDeleteUserInfoErrorComplete(const char* code, const char* message);
 
-    // Helpers that nothing calls (dormant/TitleExtras.cpp)
+    // Unused (dormant/TitleLeftovers.cpp)
 
-    virtual void keyDown(int key);
+    virtual void keyDown(DesktopKey key);
     void onKeyBackClicked();
     void alignHorizontal(const std::vector<Node*>& items) const;
     void snailSchedule(float /*dt*/) {}

@@ -3,7 +3,6 @@
 #include "core/SavedKeys.h"
 
 namespace quorvane {
-
 namespace {
 
 bool reachedHell(int theme) {

@@ -53,6 +53,12 @@ std::shared_ptr<MenuItem> GoldGemFlag::makeButton(ShopKind kind, std::string_vie
     return button;
 }
 
+void GoldGemFlag::keepClearOfCroppedEdge() {
+    if (game().marketId == MarketId::Ouya) {
+        setPosition({0, -20});
+    }
+}
+
 void GoldGemFlag::placeButtons(float coinX, float gemX) {
     coinButton->setPosition({winSize.width / 2 + coinX, topY});
     gemButton->setPosition({winSize.width / 2 + gemX, topY});

@@ -22,6 +22,8 @@ public:
     void updateLabels();
     void openShop(ShopKind kind);
     void showGemShop();
+    /// Lowers the bar on the televisions that crop the picture.
+    void keepClearOfCroppedEdge();
     /// Each x counts from the window's centre.
     void placeButtons(float coinX, float gemX);
 

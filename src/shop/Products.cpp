@@ -5,6 +5,7 @@
 #include "shop/ShopAchievements.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace quorvane {
 namespace {
@@ -14,28 +15,33 @@ using GemPackNames = std::array<const char*, 5>;
 /// A market that has its own names for the gem packs, and sells nothing else through the gem store.
 struct MarketCatalogue {
     MarketId market;
-    GemPackNames names;
+    /// Either a name for each pack, or one format that takes the product's number.
+    std::variant<GemPackNames, const char*> names;
     const char* logLine = nullptr;
+
+    std::string nameOf(GemProduct pack) const {
+        const int number = static_cast<int>(pack);
+        const auto* listed = std::get_if<GemPackNames>(&names);
+        return listed ? (*listed)[number - 1] : formatText(std::get<const char*>(names), number);
+    }
 };
 
 constexpr GemPackNames carrierNames{"0910016257", "0910016258", "0910016259", "0910016260", "0910016261"};
 
 constexpr std::array<MarketCatalogue, 10> catalogues{{
-    {MarketId::AppStore, {"quorv_1", "quorv_5", "quorv_10", "quorv_30", "quorv_50"}},
-    {MarketId::Olleh, {"quorv_1", "quorv_2", "quorv_3", "quorv_4", "quorv_5"}, "olleh purchase start!"},
-    {MarketId::MacAppStore, {"quorv_1_mac", "quorv_2_mac", "quorv_3_mac", "quorv_4_mac", "quorv_5_mac"}},
+    {MarketId::AppStore, GemPackNames{"quorv_1", "quorv_5", "quorv_10", "quorv_30", "quorv_50"}},
+    {MarketId::Olleh, "quorv_%d", "olleh purchase start!"},
+    {MarketId::MacAppStore, "quorv_%d_mac"},
     {MarketId::TStore, carrierNames, "tstore purchase start!"},
     {MarketId::UPlus, carrierNames, "UPLUS purchase start!"},
-    {MarketId::TStoreFree,
-     {"0910021138", "0910021139", "0910021140", "0910021141", "0910021142"},
+    {MarketId::TStoreFree, GemPackNames{"0910021138", "0910021139", "0910021140", "0910021141", "0910021142"},
      "tstore purchase free start!"},
     {MarketId::SamsungApps,
-     {"000001012730", "000001012731", "000001012732", "000001012733", "000001012734"},
+     GemPackNames{"000001012730", "000001012731", "000001012732", "000001012733", "000001012734"},
      "samsung apps purchase start!"},
-    {MarketId::Naver, {"1000007658", "1000007659", "1000007660", "1000007661", "1000007662"}},
-    {MarketId::NaverFree, {"1000010614", "1000010615", "1000010616", "1000010617", "1000010618"}},
-    {MarketId::Daduzi,
-     {"quorvane_1", "quorvane_5", "quorvane_10", "quorvane_30", "quorvane_50"},
+    {MarketId::Naver, GemPackNames{"1000007658", "1000007659", "1000007660", "1000007661", "1000007662"}},
+    {MarketId::NaverFree, GemPackNames{"1000010614", "1000010615", "1000010616", "1000010617", "1000010618"}},
+    {MarketId::Daduzi, GemPackNames{"quorvane_1", "quorvane_5", "quorvane_10", "quorvane_30", "quorvane_50"},
      "Daduzi purchase start!"},
 }};
 
@@ -80,7 +86,7 @@ std::string productNameIn(MarketId market, GemProduct product) {
         return info->name;
     }
     const MarketCatalogue* catalogue = catalogueOf(market);
-    return catalogue && info->isGemPack() ? catalogue->names[static_cast<std::size_t>(product) - 1] : "";
+    return catalogue && info->isGemPack() ? catalogue->nameOf(product) : "";
 }
 
 const char* purchaseLogLineOf(MarketId market) {

@@ -22,8 +22,7 @@ ShopLayer::ShopLayer() {
     setTouchEnabled(true);
     setKeysEnabled(true);
     addChild(makeCover(), layoutZ)->setOpacity(255);
-    addMenu(MenuItem::create(localizedPicture("backButton.png"), [this](Node&) { goBack(); }),
-            winSize.centre() + Vec2{-360, 258});
+    addMenu(makeBackButton([this](Node&) { goBack(); }), backButtonPosition());
 
     // Whatever the hero carries is his, even if the save says otherwise.
     game().setWeaponUnlocked(game().getLastWeapon());
@@ -34,9 +33,7 @@ ShopLayer::ShopLayer() {
     }
 
     balanceBar = addChild(GoldGemFlag::create(), balanceBarZ);
-    if (game().marketId == MarketId::Ouya) {
-        balanceBar->setPosition({0, -20});
-    }
+    balanceBar->keepClearOfCroppedEdge();
     game().shopLayer = this;
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace quorvane {
-
 namespace {
 
 constexpr Color sparkleColor{205, 205, 0, 155};
@@ -20,6 +19,8 @@ constexpr Explosion::Settings sparkle{.count = 15,
 /// Of the smaller side.
 constexpr float wobbleShare = 0.05f;
 constexpr float wobbleSeconds = 0.3f;
+constexpr float slideInStaggerSeconds = 0.05f;
+constexpr float speckScale = 0.1f;
 constexpr float spunInScale = 1.5f;
 
 } // namespace
@@ -52,10 +53,26 @@ void slideIn(Node& node, float startX, float delaySeconds) {
     node.run(sequence(delay(delaySeconds), easeOut(moveTo(0.3f, place), 10)));
 }
 
+void slideInByTurns(Node& panel, const std::vector<Handle<Menu>>& menus,
+                    const std::function<void(Node&, float delaySeconds)>& slide) {
+    float wait = 0;
+    slide(panel, wait);
+    for (Menu* menu : menus) {
+        wait += slideInStaggerSeconds;
+        slide(*menu, wait);
+    }
+}
+
 void spinIn(Node& node) {
-    node.setScale(0.1f);
+    node.setScale(speckScale);
     node.run(rotateBy(1, 360));
-    node.run(sequence(scaleTo(1, spunInScale), call([](Node& grown) { game().makeItSiluk(&grown); })));
+    node.run(scaleTo(1, spunInScale));
+}
+
+void wobbleAtFullSize(Node& node) {
+    node.setScale(spunInScale);
+    game().makeItSiluk(&node);
+    node.setScale(speckScale);
 }
 
 void startSpinning(Node& node) {

@@ -7,7 +7,6 @@
 #include <limits>
 
 namespace quorvane {
-
 namespace {
 
 constexpr int backdropZ = 999;
@@ -67,20 +66,12 @@ void GameManager::pushLayer(Node* parent, std::shared_ptr<Node> popup) {
     }
 }
 
-void GameManager::pushLayerWithoutDisable(Node* parent, std::shared_ptr<Node> popup) {
-    animateFadeIn(std::move(popup), parent);
-}
-
 void GameManager::popLayer(Node* popup) {
     animateFadeOut(popup);
 }
 
 void GameManager::popLastLayer() {
     popLayer(lastPushedLayer);
-}
-
-void GameManager::popLayerWithoutAnimation(Node* popup) {
-    animationFadeOutDone(popup);
 }
 
 void GameManager::animateFadeIn(std::shared_ptr<Node> popup, Node* parent) {

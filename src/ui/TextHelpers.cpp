@@ -3,7 +3,6 @@
 #include "ui/widgets/StrokeLabel.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int minute = 60;

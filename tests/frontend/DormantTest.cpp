@@ -65,7 +65,7 @@ TEST_F(DormantFrontend, ItemsAreSpacedInWholePoints) {
 }
 
 TEST_F(DormantFrontend, TheStageListTracksATouchAndStartsAfterADelay) {
-    title().keyDown(36);
+    title().keyDown(DesktopKey::Return);
     settle();
     ASSERT_EQ(tapAt(windowSize().centre()), onStageList);
     StageSelectScene& list = *game().stageSelectLayer;

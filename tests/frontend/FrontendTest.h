@@ -28,8 +28,6 @@ class FrontendTest : public StageTest {
 protected:
     /// Inside the title's tap-to-start band, but beside the start button and clear of every popup's buttons.
     static constexpr Vec2 startBand{20, 330};
-    /// Longer than any popup takes to open or close.
-    static constexpr float popupSeconds = 0.4f;
 
     static Place place() { return {game().getPage(), scenes().depth()}; }
 
@@ -48,10 +46,7 @@ protected:
         return settle();
     }
     Place settle() {
-        wait(popupSeconds);
-        while (scenes().isChanging()) {
-            step();
-        }
+        GameTest::settle();
         return place();
     }
 

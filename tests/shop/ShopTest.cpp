@@ -17,14 +17,8 @@ void ShopTest::reachTitle(int coins, int gems) {
 
 void ShopTest::enterShop(int coins, int gems) {
     reachTitle(coins, gems);
-    press("mainShopButtonEn.png");
-    wait(1.1f);
+    pressAndSettle("mainShopButtonEn.png");
     game().flush();
-}
-
-void ShopTest::pressAndSettle(std::string_view name) {
-    press(name);
-    settle();
 }
 
 void ShopTest::tapOn(Node& node) {

@@ -12,9 +12,6 @@ protected:
     /// Launches with those balances, and saves.
     void reachTitle(int coins = 0, int gems = 0);
     void enterShop(int coins = 0, int gems = 0);
-    /// Long enough for any popup to open or close, and for the balance bar to catch up.
-    void settle() { wait(0.6f); }
-    void pressAndSettle(std::string_view name);
     /// Scrolls the node into view first.
     void tapOn(Node& node);
     /// The parts of a panel or a row, on screen or not.

@@ -10,6 +10,7 @@ namespace quorvane {
 namespace {
 
 constexpr float logoSeconds = 4.3f;
+constexpr float settleSeconds = 0.6f;
 constexpr int dragFrames = 10;
 
 } // namespace
@@ -44,6 +45,18 @@ void GameTest::run(const std::string& script) {
 
 void GameTest::wait(float seconds) {
     step(static_cast<int>(std::lround(seconds / runtime().frameInterval())));
+}
+
+void GameTest::settle() {
+    wait(settleSeconds);
+    while (scenes().isChanging()) {
+        step();
+    }
+}
+
+void GameTest::pressAndSettle(std::string_view name) {
+    press(name);
+    settle();
 }
 
 void GameTest::drag(Vec2 from, Vec2 to) {

@@ -29,6 +29,9 @@ protected:
     void step(int frames = 1) { driver().step(frames); }
     void wait(float seconds);
     void press(std::string_view name) { driver().press(name); }
+    /// Until any popup has opened or closed, any transition has ended and the balance bar has caught up.
+    void settle();
+    void pressAndSettle(std::string_view name);
     void drag(Vec2 from, Vec2 to);
     void pressBack();
     /// Through the logo, until the title takes input.

@@ -198,6 +198,13 @@ TEST_F(StagePopupsTest, TheNextButtonLeadsToTheNextStageTheNextThemeOrTheEnding)
     EXPECT_EQ(whereabouts(), std::pair(PAGE_STAGE, stageDepth + 1));
 }
 
+TEST_F(StagePopupsTest, TheNextButtonSetsTheStageListsPageInDeveloperModeToo) {
+    step();
+    game().developerMode = true;
+    clearAndGoOn(1, 1);
+    EXPECT_EQ(whereabouts(), std::pair(PAGE_STAGES, 3));
+}
+
 TEST_F(StagePopupsTest, TheSecondClearAsksForAReviewOnce) {
     for (const auto& [answer, coins] : {std::pair{"yellowCloseButton.png", 0}, std::pair{"OK", 500}}) {
         restart();

@@ -36,6 +36,7 @@ TEST_F(TalkBoxTest, SplitsAScriptIntoItems) {
 TEST_F(TalkBoxTest, TypesWholeCharactersAndClicksForAllButSpaces) {
     sounds.clear();
     start(">pimoFace.png|nã 용é");
+    wait(0.08f);
     Texts shown{line.text()};
     for (int frame = 0; frame < 40; ++frame) {
         step();

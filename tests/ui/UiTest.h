@@ -8,9 +8,6 @@ namespace quorvane {
 
 class UiTest : public StageTest {
 protected:
-    /// Long enough for any popup to open or close.
-    static constexpr float settleSeconds = 0.5f;
-
     /// An empty screen in place of the logo.
     EnableLayer& showBlankScreen() {
         step();
@@ -30,12 +27,6 @@ protected:
 
     static HudLayer& hud() { return *game().getHudLayer(); }
     static Vec2 placeOf(std::string_view name) { return findOnScreen(name).value().box.centre(); }
-
-    void settle() { wait(settleSeconds); }
-    void pressAndSettle(std::string_view name) {
-        press(name);
-        settle();
-    }
 };
 
 } // namespace quorvane

@@ -4,13 +4,12 @@
 #include "core/LanguageManager.h"
 #include "core/SavedKeys.h"
 #include "engine/services/Store.h"
-#include "frontend/dormant/AccountNotices.h"
+#include "frontend/dormant/LoginNotice.h"
 #include "platform/Platform.h"
 #include "ui/widgets/MenuItemMyCheckBox.h"
 #include "ui/widgets/MyMessageBox.h"
 
 namespace quorvane {
-
 namespace {
 
 void forgetAccount() {
@@ -21,9 +20,8 @@ void forgetAccount() {
     game().reset();
 }
 
-void showSignoutError(const char* report, const char* code, const char* message) {
+void showSignoutError() {
     platform().activity.showMessageBox("네트워크 상태를 확인하세요.", "탈퇴를 완료하지 못했습니다.");
-    logAccountError(report, code, message);
 }
 
 } // namespace
@@ -108,15 +106,17 @@ void MainSettingLayer::onDeleteUserInfoComplete() {
 
 void MainSettingLayer::onLogoutErrorComplete(const char* code, const char* message) {
     platform().activity.showMessageBox("네트워크 상태를 확인해주세요.", "로그아웃에 실패하였습니다.");
-    logAccountError("onLoginErrorComplete", code, message);
+    logInfo("onLoginErrorComplete : %s, %s", code, message);
 }
 
 void MainSettingLayer::onUnregisterErrorComplete(const char* code, const char* message) {
-    showSignoutError("onUnregisterErrorComplete", code, message);
+    showSignoutError();
+    logInfo("onUnregisterErrorComplete : %s, %s", code, message);
 }
 
 void MainSettingLayer::onDeleteUserInfoErrorComplete(const char* code, const char* message) {
-    showSignoutError("onDeleteUserInfoErrorComplete", code, message);
+    showSignoutError();
+    logInfo("onDeleteUserInfoErrorComplete : %s, %s", code, message);
 }
 
 } // namespace quorvane

@@ -7,7 +7,6 @@
 #include <cmath>
 
 namespace quorvane {
-
 namespace {
 
 constexpr float dragPoints = 10;

@@ -1,20 +1,11 @@
 #include "frontend/TitleScene.h"
 
 #include "core/GameManager.h"
-#include "frontend/dormant/AccountNotices.h"
+#include "frontend/dormant/LoginNotice.h"
 #include "platform/Platform.h"
 #include "ui/Effects.h"
 
 namespace quorvane {
-
-namespace {
-
-void showError(const char* report, const char* code, const char* message) {
-    platform().activity.showMessageBox(message, report);
-    logAccountError(report, code, message);
-}
-
-} // namespace
 
 void TitleScene::showInvite() {
     if (refuseWithoutLogin(*this)) {
@@ -62,20 +53,23 @@ void TitleScene::onDeleteUserInfoComplete() {
 }
 
 void TitleScene::onFriendsErrorComplete(const char* code, const char* message) {
-    showError("onFriendsErrorComplete", code, message);
+    platform().activity.showMessageBox(message, "onFriendsErrorComplete");
+    logInfo("onFriendsErrorComplete : %s, %s", code, message);
 }
 
 void TitleScene::onLoadGameFriendsErrorComplete(const char* code, const char* message) {
     game().enableLayer(this);
-    logAccountError("onLoadGameFriendsErrorComplete", code, message);
+    logInfo("onLoadGameFriendsErrorComplete : %s, %s", code, message);
 }
 
 void TitleScene::onLoadGameMessagesErrorComplete(const char* code, const char* message) {
-    showError("onLoadGameMessagesErrorComplete", code, message);
+    platform().activity.showMessageBox(message, "onLoadGameMessagesErrorComplete");
+    logInfo("onLoadGameMessagesErrorComplete : %s, %s", code, message);
 }
 
 void TitleScene::onDeleteUserInfoErrorComplete(const char* code, const char* message) {
-    showError("onDeleteUserInfoErrorComplete", code, message);
+    platform().activity.showMessageBox(message, "onDeleteUserInfoErrorComplete");
+    logInfo("onDeleteUserInfoErrorComplete : %s, %s", code, message);
 }
 
 } // namespace quorvane

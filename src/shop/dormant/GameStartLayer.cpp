@@ -14,7 +14,6 @@ namespace quorvane {
 namespace {
 
 constexpr float itemRowWidthPoints = 860;
-constexpr int returnKeyCode = 36;
 constexpr int closeButtonTag = 4;
 
 void logArming(ItemKind item, bool armed) {
@@ -119,8 +118,7 @@ void GameStartLayer::selectItem(Node& sender) {
 }
 
 void GameStartLayer::startGame() {
-    KeyStates& keys = game().keyStates;
-    keys = {.down = keys.down, .up = keys.up};
+    game().keyStates.releaseForNewStage();
     armCostumeBonus();
     startGameDone();
 }
@@ -128,8 +126,7 @@ void GameStartLayer::startGame() {
 void GameStartLayer::startGameDone() {
     enableLayer();
     stageIndex = game().currentStage;
-    const bool veryFirst = game().currentTheme == 0 && stageIndex == 0;
-    scenes().push(veryFirst ? Opening::scene() : game().getStageScene(stageIndex));
+    scenes().push(sceneThatStarts(stageIndex));
 }
 
 void GameStartLayer::enableLayer() {
@@ -148,8 +145,8 @@ void GameStartLayer::goBack() {
     scenes().pop();
 }
 
-void GameStartLayer::keyDown(int keyCode) {
-    if (keyCode == returnKeyCode) {
+void GameStartLayer::keyDown(DesktopKey key) {
+    if (key == DesktopKey::Return) {
         startGame();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Codes.h"
+#include "ui/DesktopKey.h"
 #include "ui/EnableLayer.h"
 
 #include <array>
@@ -30,7 +31,7 @@ public:
     void startGameDone();
     void enableLayer();
     void goBack();
-    void keyDown(int keyCode);
+    void keyDown(DesktopKey key);
     void showShop() {}
 
     // CostumeOffer.cpp

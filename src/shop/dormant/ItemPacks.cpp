@@ -6,6 +6,7 @@
 #include "shop/GoldGemFlag.h"
 #include "shop/dormant/ItemTable.h"
 #include "ui/widgets/MyMessageBox.h"
+#include "ui/widgets/Pieces.h"
 #include "ui/widgets/StrokeLabel.h"
 
 namespace quorvane {
@@ -53,7 +54,11 @@ void deliver(const ItemInfo& item, int count, int price) {
     if (item.backupKey) {
         game().setIntegerForKey(item.backupKey, saturatingSum(game().getIntegerForKey(item.backupKey, 0), count));
     }
-    item.costsGems() ? game().takeGems(price) : game().addCoin(-price);
+    if (item.costsGems()) {
+        game().takeGems(price);
+    } else {
+        game().addCoin(-price);
+    }
     game().addItemCount(item.kind, count); // Its flush saves the whole purchase.
 }
 
@@ -63,13 +68,6 @@ void repairCount(const ItemInfo& item) {
         const int backup = game().getIntegerForKey(item.backupKey, 0);
         game().setItemCount(item.kind, isSound(backup) ? backup : 0);
     }
-}
-
-void discard(Handle<Sprite>& decoration) {
-    if (decoration) {
-        decoration->removeFromParent();
-    }
-    decoration = nullptr;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "ui/widgets/Pieces.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int waitSeconds = 5;

@@ -4,7 +4,6 @@
 #include "ui/widgets/QuorvaneButton.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int listenerPriority = 30;
@@ -55,8 +54,7 @@ void AwesomeButton::enableButton(bool on) {
 }
 
 Rect AwesomeButton::rect() const {
-    const Size area{size().width * reach, size().height * reach};
-    return {-area.width / 2, -area.height / 2, area.width, area.height};
+    return reachOf(size());
 }
 
 bool AwesomeButton::containsTouchLocation(const Touch& touch) const {
@@ -89,6 +87,11 @@ void AwesomeButton::steer(Vec2 finger, float bottom, float height) {
 void AwesomeButton::release() {
     releaseKeysOf(buttonType);
     setFrame(normalPicture);
+}
+
+Rect reachOf(Size picture) {
+    const Size area{picture.width * reach, picture.height * reach};
+    return {-area.width / 2, -area.height / 2, area.width, area.height};
 }
 
 } // namespace quorvane

@@ -34,4 +34,7 @@ private:
     TouchSubscription listener;
 };
 
+/// Where a finger counts as on a pad button of that size, about its centre.
+Rect reachOf(Size picture);
+
 } // namespace quorvane

@@ -9,17 +9,9 @@
 #include "ui/widgets/Pieces.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int developerCoins = 10000;
-
-void discard(Handle<EnableLayer>& offer) {
-    if (offer) {
-        offer->removeFromParent();
-        offer = nullptr;
-    }
-}
 
 } // namespace
 

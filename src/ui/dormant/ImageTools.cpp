@@ -7,7 +7,6 @@
 #include <numbers>
 
 namespace quorvane {
-
 namespace {
 
 constexpr int haloStepDegrees = 15;

@@ -7,20 +7,11 @@
 #include <cmath>
 
 namespace quorvane {
-
 namespace {
 
 constexpr float musicRowY = 46;
 constexpr float soundRowY = -18;
 constexpr float buttonRowY = -82;
-
-int toPercent(float setting) {
-    return static_cast<int>(setting * 100);
-}
-
-float settingOf(const Node& slider) {
-    return static_cast<float>(slider.tag()) * 0.01f;
-}
 
 void showLevel(Sprite& speaker, const Node& slider) {
     speaker.showFile(slider.tag() <= 0 ? "soundOff.png" : "soundOn.png");
@@ -55,13 +46,13 @@ SlideMenu* OptionLayer::addRow(std::string_view caption, Vec2 captionOffset, flo
     const Vec2 centre = size().centre();
     addChildAt(makeHudLabel(caption, 3), centre + captionOffset);
     auto slider = SlideMenu::create("volumeBar.png", "kakaoProgressBarButton.png", std::move(onMoved));
-    slider->setValuePosition(toPercent(setting));
+    slider->setValuePosition(sliderValueOf(setting));
     slider->addListener();
     return addChildAt(slider, centre + Vec2{90, captionOffset.y});
 }
 
 void OptionLayer::updatePositions() {
-    buttonSizeSlider->setValuePosition(toPercent(game().getButtonSize()));
+    buttonSizeSlider->setValuePosition(sliderValueOf(game().getButtonSize()));
 }
 
 void OptionLayer::goBack() {

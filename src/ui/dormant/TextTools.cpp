@@ -4,7 +4,6 @@
 #include <sstream>
 
 namespace quorvane {
-
 namespace {
 
 constexpr int syllableBytes = 3;

@@ -11,7 +11,6 @@
 #include <utility>
 
 namespace quorvane {
-
 namespace {
 
 constexpr float keyPauseDelaySeconds = 0.1f;
@@ -26,6 +25,7 @@ void holdKey(DesktopKey key, bool held) {
     case DesktopKey::Z: keys.fire = held; break;
     case DesktopKey::X: keys.jump = held; break;
     case DesktopKey::C: keys.getOff = held; break;
+    case DesktopKey::Return: break;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "ui/widgets/Pieces.h"
 
 namespace quorvane {
-
 namespace {
 
 /// From the top edge to the middle of the hearts, the key and the stars.
@@ -86,6 +85,7 @@ void HudLayer::offerHeartVideo() {
     heartVideoButton = addChild(Button::create("heartVideo.png", [this](Node&) { onExtraHeartClick(); }));
     heartVideoButton->setPosition({winSize.width - heartVideoButton->size().width / 2 - 20, 2 * winSize.height / 3});
     spinIn(*heartVideoButton);
+    wobbleAtFullSize(*heartVideoButton);
 }
 
 void HudLayer::onExtraHeartClick() {

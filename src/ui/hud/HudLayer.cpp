@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr Vec2 televisionInset{30, 30};

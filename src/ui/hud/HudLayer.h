@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Codes.h"
+#include "ui/DesktopKey.h"
 #include "ui/EnableLayer.h"
 
 #include <array>
@@ -13,9 +15,6 @@ class Label;
 namespace quorvane {
 
 class QuorvaneButton;
-
-/// The desktop keys that steer the hero.
-enum class DesktopKey { Z = 6, X = 7, C = 8, Left = 123, Right = 124, Down = 125, Up = 126 };
 
 /// Everything drawn over a stage: the pad, the counters and the messages. The stage's popups are its children.
 class HudLayer : public EnableLayer {
@@ -59,7 +58,7 @@ public:
     void setBossEnergy(int percent);
     void showAchievementComplete(std::string_view text);
 
-    // Kept, but reached from no screen (../dormant/HudExtras.cpp and HudOffers.cpp)
+    // Unused (../dormant/HudLeftovers.cpp and HudOffers.cpp)
 
     void onToucheMoved(const Touch& /*touch*/) {}
     void onToucheEnded(const Touch& /*touch*/) {}
@@ -121,7 +120,7 @@ private:
     std::vector<Sprite*> hearts;
     BitmapLabel* coinLabel = nullptr;
     Sprite* coinIcon = nullptr;
-    std::array<Sprite*, 3> starSlots{};
+    std::array<Sprite*, starsPerStage> starSlots{};
     Sprite* keySlot = nullptr;
     int pendingStar = 0;
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace quorvane {
-
 namespace {
 
 constexpr float talkPopSeconds = 0.4f;

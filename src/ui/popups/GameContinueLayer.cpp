@@ -12,7 +12,6 @@
 #include "world/HelloWorld.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int revivePriceInGems = 2;
@@ -34,7 +33,9 @@ GameContinueLayer::GameContinueLayer() {
     const HudLayer* hud = game().getHudLayer();
     if (hud && !hud->videoReviveUsed) {
         auto video = Button::create("heartVideo.png", [this](Node&) { onVideoReviveClick(); });
-        spinIn(*addChildAt(video, centre - Vec2{200, 0}));
+        addChildAt(video, centre - Vec2{200, 0});
+        wobbleAtFullSize(*video);
+        spinIn(*video);
     }
 
     game().gameContinueLayer = this;

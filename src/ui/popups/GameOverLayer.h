@@ -16,7 +16,7 @@ public:
     void goTitle();
     void hideAds() {}
 
-    // Kept, but reached from no screen (../dormant/PopupExtras.cpp)
+    // Unused (../dormant/PopupLeftovers.cpp)
 
     void runOpenAnimation();
     void runButtonAnimation(Node& node, float delaySeconds);

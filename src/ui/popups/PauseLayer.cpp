@@ -32,12 +32,7 @@ std::shared_ptr<PauseLayer> PauseLayer::create() {
 }
 
 void PauseLayer::runOpenAnimation() {
-    float wait = 0;
-    runButtonAnimation(*panel, wait);
-    for (Menu* menu : menus) {
-        wait += slideInStaggerSeconds;
-        runButtonAnimation(*menu, wait);
-    }
+    slideInByTurns(*panel, menus, std::bind_front(&PauseLayer::runButtonAnimation, this));
 }
 
 void PauseLayer::runButtonAnimation(Node& node, float delaySeconds) {

@@ -19,7 +19,7 @@ public:
     void toStages();
     bool onKeyReleased(KeyCode key) override;
 
-    // Kept, but reached from no screen (../dormant/PopupExtras.cpp)
+    // Unused (../dormant/PopupLeftovers.cpp)
 
     void showOption();
     void showShop();

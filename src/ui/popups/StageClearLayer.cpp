@@ -16,7 +16,6 @@
 #include <algorithm>
 
 namespace quorvane {
-
 namespace {
 
 constexpr float firstStarSeconds = 0.5f;
@@ -43,6 +42,7 @@ bool asksForReviews(MarketId market) {
 /// By way of the theme list, which builds a stage list that shows the new stars.
 void goOnToNextStage() {
     leaveForThemeList();
+    game().setPage(PAGE_STAGES);
     if (game().themeSelectLayer) {
         Node theme;
         theme.setTag(game().currentTheme);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codes.h"
 #include "ui/EnableLayer.h"
 
 #include <array>
@@ -22,7 +23,7 @@ public:
     void toStages();
     void restart();
 
-    // Kept, but reached from no screen (../dormant/PopupExtras.cpp)
+    // Unused (../dormant/PopupLeftovers.cpp)
 
     void messageBoxClosed(Node& caller);
     void quit();
@@ -37,7 +38,7 @@ private:
     void showButtonGood();
     bool askForReview();
 
-    std::array<Vec2, 3> starPositions;
+    std::array<Vec2, starsPerStage> starPositions;
     int starCount = 0;
     MenuItem* nextButton;
     MenuItem* restartButton;

@@ -9,7 +9,6 @@
 #include <utility>
 
 namespace quorvane {
-
 namespace {
 
 constexpr float secondsPerCharacter = 0.07f;
@@ -21,7 +20,6 @@ constexpr float usualTextTop = 50;
 constexpr float highestTextTop = 94;
 /// Just above the prompt.
 constexpr float lowestTextBottom = -62;
-constexpr int listenerPriority = 30;
 
 struct Side {
     Vec2 face;
@@ -153,7 +151,6 @@ void AwesomeDialogBox::makeRoomForLine() {
     const auto whole = getLabel(currentLine);
     whole->setArea(textLabel->size());
     whole->shrinkToFit({0, highestTextTop - lowestTextBottom});
-    textLabel->setText("");
     textLabel->setFontSize(whole->shownFontSize());
     textLabel->setPosition(
         {textLabel->position().x, std::max(usualTextTop, lowestTextBottom + whole->textSize().height)});
@@ -190,13 +187,6 @@ void AwesomeDialogBox::endScript() {
 
 void AwesomeDialogBox::blink() {
     continueLabel->setVisible(!continueLabel->isVisible());
-}
-
-void AwesomeDialogBox::addListener() {
-    // It declines every touch, so taps still arrive only through the host.
-    touchListener = listenToTouches(*this, {.priority = listenerPriority,
-                                            .began = [](const Touch&) { return false; },
-                                            .ended = [this](const Touch&) { showNextTalk(); }});
 }
 
 } // namespace quorvane

@@ -29,6 +29,9 @@ public:
     void ShowDialog(DialogueScript script, Layer& host, Action onEnd);
     /// Completes the line being typed, shows the next one, or ends the script.
     void showNextTalk();
+
+    // Unused (../dormant/WidgetLeftovers.cpp)
+
     void addListener();
 
 private:

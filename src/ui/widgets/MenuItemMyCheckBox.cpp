@@ -1,7 +1,6 @@
 #include "ui/widgets/MenuItemMyCheckBox.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int checkedTag = 0;

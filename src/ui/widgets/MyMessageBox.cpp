@@ -7,7 +7,6 @@
 #include "ui/widgets/StrokeLabel.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr Size messageArea{340, 160};
@@ -121,10 +120,6 @@ void MyMessageBox::removeUsedAsset() {
     }
     messageLabel->setVisible(false);
     detach();
-}
-
-void MyMessageBox::close() {
-    removeUsedAsset();
 }
 
 } // namespace quorvane

@@ -42,6 +42,9 @@ public:
 
     void result(Node& sender);
     void removeUsedAsset();
+
+    // Unused (../dormant/WidgetLeftovers.cpp)
+
     /// Leaves the backdrop standing and the caller switched off.
     void close();
 

@@ -1,9 +1,10 @@
 #include "ui/widgets/Pieces.h"
 
+#include "core/LanguageManager.h"
+
 #include <algorithm>
 
 namespace quorvane {
-
 namespace {
 
 Vec2 scaleToFillWindow(const Node& node) {
@@ -20,8 +21,8 @@ std::shared_ptr<Button> overWindow(std::shared_ptr<Button> button) {
 
 } // namespace
 
-std::shared_ptr<Button> makeCover(Pressable::Handler onTap) {
-    auto cover = overWindow(Button::create("12se.png", std::move(onTap)));
+std::shared_ptr<Button> makeCover(Pressable::Handler onTap, std::string_view picture) {
+    auto cover = overWindow(Button::create(picture, std::move(onTap)));
     cover->setOpacity(0);
     return cover;
 }
@@ -68,6 +69,14 @@ std::shared_ptr<BitmapLabel> makeHudLabel(std::string_view text, float scale) {
     auto label = BitmapLabel::create(text, font::hud, windowSize().width, Align::Right);
     label->setScale(scale);
     return label;
+}
+
+std::shared_ptr<MenuItem> makeBackButton(Pressable::Handler onTap) {
+    return MenuItem::create(localizedPicture("backButton.png"), std::move(onTap));
+}
+
+Vec2 backButtonPosition() {
+    return windowSize().centre() + Vec2{-360, 258};
 }
 
 std::shared_ptr<MenuItem> makeScrollArrow(ArrowDirection direction, Pressable::Handler onTap) {

@@ -10,8 +10,16 @@
 
 namespace quorvane {
 
+/// Takes the node, if there is one, off the screen and forgets it.
+template <class T> void discard(Handle<T>& node) {
+    if (node) {
+        node->removeFromParent();
+    }
+    node = nullptr;
+}
+
 /// An invisible button over the whole window: nothing behind it can be touched.
-std::shared_ptr<Button> makeCover(Pressable::Handler onTap = {});
+std::shared_ptr<Button> makeCover(Pressable::Handler onTap = {}, std::string_view picture = "12se.png");
 /// A cover that also dims what is behind it.
 std::shared_ptr<Button> makeBackdrop();
 
@@ -28,6 +36,10 @@ std::shared_ptr<Sprite> makeSandglass();
 
 /// A line in the HUD's bitmap font.
 std::shared_ptr<BitmapLabel> makeHudLabel(std::string_view text, float scale);
+
+std::shared_ptr<MenuItem> makeBackButton(Pressable::Handler onTap);
+/// The top left corner of what every window shows.
+Vec2 backButtonPosition();
 
 enum class ArrowDirection { Up, Down, Left, Right };
 

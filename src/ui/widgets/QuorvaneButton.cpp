@@ -4,13 +4,11 @@
 #include "world/HelloWorld.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int listenerPriority = 20;
 constexpr float leanDegrees = 3;
 constexpr float heldGrowth = 1.1f;
-constexpr float reach = 1.3f;
 constexpr float padY = 80;
 
 bool isStageLoading() {
@@ -59,15 +57,6 @@ void QuorvaneButton::enableButton(bool on) {
     releaseKeysOf(buttonType);
     setFrame(originalTexture);
     enabled = on;
-}
-
-Rect QuorvaneButton::rect() const {
-    const Size area{size().width * reach * scaleX(), size().height * reach * scaleY()};
-    return {-area.width / 2, -area.height / 2, area.width, area.height};
-}
-
-bool QuorvaneButton::containsTouchLocation(const Touch& touch) const {
-    return rect().contains(fromScreen(touch.location) - size().centre());
 }
 
 bool QuorvaneButton::onTouchBegan(const Touch& touch) {

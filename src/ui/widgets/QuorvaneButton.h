@@ -15,17 +15,19 @@ public:
 
     void setButtonType(ControlButton type) { buttonType = type; }
     void addListener();
-    void removeUsedAssets() { listener.reset(); }
     /// Lets go of the button's keys either way.
     void enableButton(bool on);
-
-    /// A little larger than the picture, about its anchor.
-    Rect rect() const;
-    bool containsTouchLocation(const Touch& touch) const;
 
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
+
+    // Unused (../dormant/WidgetLeftovers.cpp)
+
+    void removeUsedAssets();
+    /// A little larger than the picture, about its anchor.
+    Rect rect() const;
+    bool containsTouchLocation(const Touch& touch) const;
 
     /// What the scale returns to on release.
     float originalScale = 1;

@@ -1,9 +1,9 @@
 #include "ui/widgets/SlideMenu.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvane {
-
 namespace {
 
 constexpr float fullValue = 100;
@@ -96,6 +96,14 @@ void SlideMenu::report(const Callback& callback) {
     if (callback) {
         run(call(callback));
     }
+}
+
+float settingOf(const Node& slider) {
+    return static_cast<float>(slider.tag()) / fullValue;
+}
+
+int sliderValueOf(float setting) {
+    return static_cast<int>(std::lround(setting * fullValue));
 }
 
 } // namespace quorvane

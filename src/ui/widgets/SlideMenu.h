@@ -45,4 +45,8 @@ private:
     Callback onEnded;
 };
 
+/// Between a slider's value and a setting that runs from 0 to 1.
+float settingOf(const Node& slider);
+int sliderValueOf(float setting);
+
 } // namespace quorvane

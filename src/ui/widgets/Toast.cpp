@@ -5,7 +5,6 @@
 #include "ui/widgets/StrokeLabel.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr int toastZ = 100;

@@ -2,14 +2,8 @@
 
 namespace quorvane {
 
-namespace {
-
-constexpr int enterKey = 36;
-
-} // namespace
-
-void TitleScene::keyDown(int key) {
-    if (key == enterKey) {
+void TitleScene::keyDown(DesktopKey key) {
+    if (key == DesktopKey::Return) {
         goToStages();
     }
 }

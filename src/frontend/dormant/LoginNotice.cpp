@@ -1,4 +1,4 @@
-#include "frontend/dormant/AccountNotices.h"
+#include "frontend/dormant/LoginNotice.h"
 
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
@@ -12,10 +12,6 @@ bool refuseWithoutLogin(Layer& screen) {
             screen, koreanOrEnglish("카카오 로그인이 필요합니다.", "Kakao login needed."));
     }
     return game().loginNeeded;
-}
-
-void logAccountError(const char* report, const char* code, const char* message) {
-    logInfo("%s : %s, %s", report, code, message);
 }
 
 } // namespace quorvane

@@ -10,7 +10,6 @@
 #include "world/HelloWorld.h"
 
 namespace quorvane {
-
 namespace {
 
 constexpr float starHoverSeconds = 0.6f;

@@ -10,6 +10,14 @@
 
 namespace quorvane {
 
+void GameManager::pushLayerWithoutDisable(Node* parent, std::shared_ptr<Node> popup) {
+    animateFadeIn(std::move(popup), parent);
+}
+
+void GameManager::popLayerWithoutAnimation(Node* popup) {
+    animationFadeOutDone(popup);
+}
+
 void PauseLayer::showOption() {
     enableLayerAndMenus(false);
     addChild(game().getOptionLayer());
@@ -28,12 +36,7 @@ void PauseLayer::quit() {
 }
 
 void GameOverLayer::runOpenAnimation() {
-    float wait = 0;
-    runButtonAnimation(*background, wait);
-    for (Menu* menu : menus) {
-        wait += slideInStaggerSeconds;
-        runButtonAnimation(*menu, wait);
-    }
+    slideInByTurns(*background, menus, std::bind_front(&GameOverLayer::runButtonAnimation, this));
 }
 
 void GameOverLayer::runButtonAnimation(Node& node, float delaySeconds) {
