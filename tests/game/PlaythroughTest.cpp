@@ -67,9 +67,9 @@ protected:
             ASSERT_EQ(tapAt(startBand), onThemeList);
         }
         if (place() == onThemeList) {
-            for (int passed = 1; passed < theme; ++passed) {
-                scrollThemesByOne();
-            }
+            // After a theme's last stage the list still stands where it was left.
+            scrollThemes(-lastTheme);
+            scrollThemes(theme - 1);
             tapAt(windowSize().centre());
         }
         ASSERT_EQ(place(), onStageList);
@@ -77,9 +77,9 @@ protected:
     }
 
     /// The finger rests before it lifts, so that the list does not glide on.
-    void scrollThemesByOne() {
+    void scrollThemes(int count) {
         const Vec2 from{800, 300};
-        const Vec2 to{from.x - themePitch, from.y};
+        const Vec2 to{from.x - themePitch * static_cast<float>(count), from.y};
         driver().touch(TouchPhase::Began, 0, from);
         driver().touch(TouchPhase::Moved, 0, to);
         wait(0.5f);
