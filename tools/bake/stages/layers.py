@@ -3,6 +3,7 @@ from functools import cache
 
 from PIL import Image, ImageDraw
 
+from .halls import Halls
 from .legend import CELL, MARKERS, PLANK, SIGN, WATER
 from .scenery import Scenery
 from .tiles import Painter, Theme, blank
@@ -49,7 +50,8 @@ class Layers:
     def __init__(self, land):
         self.land, self.tileset = land, Tileset()
         theme = Theme(land.stage.theme)
-        self.painter, self.scenery = Painter(land, theme), Scenery(land, theme)
+        halls = Halls(land, theme)
+        self.painter, self.scenery = Painter(land, theme, halls), Scenery(land, theme, halls)
         self.sign_numbers = {cell: number for number, cell in enumerate(land.stage.find(SIGN), 1)}
         fillers = {"Wall": self.wall, "Scenery": self.piece, "Stage": self.ground, "Unit": self.unit}
         if WATER in land.typed_terrain.values():

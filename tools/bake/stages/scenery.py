@@ -1,19 +1,19 @@
 """Scenery: the pieces typed into a map, and those that grow wherever there is room."""
-from .legend import BACKDROPS, CELL, GROUND, SCENERY, SKY, WALL, WATER
+from .halls import covered
+from .legend import CELL, GROUND, SCENERY, SEEN_THROUGH, SKY, WALL, WATER
 from .tiles import blank
 
 # Each family of pieces has a chance, in percent, at every cell that suits it.
-OUTDOOR_PIECES = (("Tall", 14), ("Prop", 16))
+STANDING_PIECES = (("Tall", 14, SKY), ("Prop", 16, SKY), ("Furniture", 22, WALL))
 FLOOR_PIECES = {SKY: ("Sprig", 60), WALL: ("Rubble", 25), WATER: ("Weed", 45)}
-HANGING_PERCENT, ORNAMENT_PERCENT = 30, 42
+HANGING_PERCENT, ORNAMENT_PERCENT = 30, 20
 ORNAMENT_SPACING = (5, 3)
-SEEN_THROUGH = BACKDROPS + "o$"
 
 
 class Scenery:
-    def __init__(self, land, theme):
+    def __init__(self, land, theme, halls):
         self.land, self.theme = land, theme
-        self.tiles, self.taken = {}, set()
+        self.tiles, self.taken = {}, set(halls.filled)
         for x, y in land.stage.find(SCENERY):
             family = SCENERY[land.typed(x, y)]
             piece = self.choose(family, (x, y))
@@ -37,9 +37,9 @@ class Scenery:
         return None
 
     def furnish(self, cell):
-        for family, percent in OUTDOOR_PIECES:
+        for family, percent, backdrop in STANDING_PIECES:
             piece = self.choose(family, cell, percent)
-            if piece and self.fits(piece, cell, SKY) and self.stands(piece, cell):
+            if piece and self.fits(piece, cell, backdrop) and self.stands(piece, cell):
                 self.place(piece, cell)
 
     def adorn(self, cell):
@@ -62,26 +62,21 @@ class Scenery:
     def fits(self, piece, cell, backdrop):
         return all(
             near not in self.taken and self.land.terrain(*near) == backdrop and self.land.typed(*near) in SEEN_THROUGH
-            for near, _ in covered(piece, cell)
+            for near, _ in under(piece, cell)
         )
 
     def stands(self, piece, cell):
-        return all(self.land.terrain(x, cell[1] - 1) == GROUND for (x, _), _ in covered(piece, cell))
+        return all(self.land.terrain(x, cell[1] - 1) == GROUND for (x, _), _ in under(piece, cell))
 
     def place(self, piece, cell):
         self.paint(piece, cell)
-        self.taken.update((x + dx, y) for (x, y), _ in covered(piece, cell) for dx in (-1, 0, 1))
+        self.taken.update((x + dx, y) for (x, y), _ in under(piece, cell) for dx in (-1, 0, 1))
 
     def paint(self, piece, cell):
-        for near, box in covered(piece, cell):
+        for near, box in under(piece, cell):
             self.tiles.setdefault(near, blank()).alpha_composite(piece.crop(box))
 
 
-def covered(piece, cell):
-    """Each cell under a piece that stands on the middle of a cell's floor, with the box of the piece it shows."""
-    overhang = (piece.width - CELL) // 2
-    reach = -(-overhang // CELL)
-    for dy in range(-(-piece.height // CELL)):
-        for dx in range(-reach, reach + 1):
-            left, bottom = overhang + dx * CELL, piece.height - dy * CELL
-            yield (cell[0] + dx, cell[1] + dy), (left, bottom - CELL, left + CELL, bottom)
+def under(piece, cell):
+    """The cells and boxes of a piece that stands on the middle of a cell's floor."""
+    return covered(piece, cell[0], cell[1] * CELL)

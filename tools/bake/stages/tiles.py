@@ -9,6 +9,7 @@ from ..source import depend_on
 from .legend import BLOCK, CELL, GROUND, PLANK, SKY, SOLIDS, WALL, WATER
 
 THEMES = ("meadow", "crags", "roofs", "waterworks", "bridge", "towers", "castle")
+FOLDERS = (grids.FOLDER / "tiles", grids.FOLDER / "tiles" / "halls")
 MATERIALS = {GROUND: "Ground", BLOCK: "Block"}
 SIDES = {"Left": (-1, 0), "Right": (1, 0), "Under": (0, -1), "Top": (0, 1)}
 CORNERS = ((-1, 1), (1, 1), (-1, -1), (1, -1))
@@ -28,7 +29,7 @@ class Theme:
 
     def __init__(self, number):
         self.name = THEMES[number - 1]
-        files = (grids.FOLDER / "tiles" / f"{name}.txt" for name in ("plain", self.name))
+        files = (folder / f"{name}.txt" for folder in FOLDERS for name in ("plain", self.name))
         self.library = grids.Library([depend_on(path) for path in files])
 
     def part(self, *names):
@@ -82,8 +83,8 @@ def shade_mask(depths):
 class Painter:
     """Each public method gives the tile of one cell, or None. Like cells share one picture."""
 
-    def __init__(self, land, theme):
-        self.land, self.theme = land, theme
+    def __init__(self, land, theme, halls):
+        self.land, self.theme, self.halls = land, theme, halls
         self.outline = theme.part("Outline").getpixel((0, 0))
         self.water_levels = land.water_levels()
 
@@ -165,26 +166,29 @@ class Painter:
         phase = self.theme.phase("Wall", x, y)
         if terrain in SOLIDS:
             is_indoors = SKY not in around.values() and not {WALL, WATER}.isdisjoint(around.values())
-            return self._wall(phase, ()) if is_indoors else None
+            return self._wall(phase, (), ()) if is_indoors else None
+        pieces = self.halls.pieces[x, y]
         shadows = [(side, "Shadow") for side, near in around.items() if near in SOLIDS]
         if terrain == WATER:
             rows_down = min(self.water_levels[x, y] - y, DEEPEST * WATER_ROWS_PER_DEPTH)
-            return self._sunken_wall(phase, tuple(shadows), around["Top"], rows_down)
+            return self._sunken_wall(phase, pieces, tuple(shadows), around["Top"], rows_down)
         rims = [(side, "Rim") for side, near in around.items() if near == SKY]
-        return self._wall(phase, (*shadows, *rims))
+        return self._wall(phase, pieces, (*shadows, *rims))
 
     @cache
-    def _wall(self, phase, edges):
+    def _wall(self, phase, pieces, edges):
         tile = self.theme.swatch("Wall", phase)
+        for name, box in pieces:
+            tile.alpha_composite(self.theme.part(name).crop(box))
         for side, kind in edges:
             if part := self.theme.part(kind + side):
                 add_edge(tile, part, side)
         return tile
 
     @cache
-    def _sunken_wall(self, phase, edges, above, rows_down):
+    def _sunken_wall(self, phase, pieces, edges, above, rows_down):
         """Most of the water's colour lies here, behind the hero, so that the water before him can be clear."""
-        wall = self._wall(phase, edges)
+        wall = self._wall(phase, pieces, edges)
         tile = Image.alpha_composite(wall, self.theme.part("Depths").resize(wall.size))
         upper, lower = (min(rows / WATER_ROWS_PER_DEPTH, DEEPEST) for rows in (rows_down, rows_down + 1))
         tile.paste(self.theme.part("Murk").getpixel((0, 0)), mask=shade_mask((upper, upper, lower, lower)))
