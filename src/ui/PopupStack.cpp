@@ -1,6 +1,7 @@
 #include "ui/PopupStack.h"
 
 #include "core/GameManager.h"
+#include "engine/scene/Input.h"
 #include "ui/widgets/Pieces.h"
 
 #include <algorithm>
@@ -78,6 +79,7 @@ void GameManager::animateFadeIn(std::shared_ptr<Node> popup, Node* parent) {
     if (!popup || !parent) {
         return;
     }
+    runtime().input().cancelTouches();
     Node* shown = parent->addChild(std::move(popup), popupZ);
     shown->setScale(smallestScale);
     shown->run(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.05f, 0.95f), scaleTo(0.05f, 1),
@@ -94,6 +96,7 @@ void GameManager::animateFadeOut(Node* popup) {
     if (!popup || !popup->parent() || isClosing(*popup)) {
         return;
     }
+    runtime().input().cancelTouches();
     popup->addChild(makeCover(), std::numeric_limits<int>::max())->setTag(closingCoverTag);
     popup->stopAction(popInActionTag);
     popup->run(sequence(scaleTo(0.06f, 0.85f), scaleTo(0.1f, 1.2f), scaleTo(0.1f, smallestScale),

@@ -4,6 +4,7 @@
 
 // Popups open with GameManager::pushLayer and close with GameManager::popLayer. The backdrop between a popup and its
 // parent swallows every touch, and a popup that is closing takes none, so no button acts twice or from underneath.
+// Fingers that are already down when a popup opens or closes are cancelled.
 
 namespace quorvane {
 

@@ -68,6 +68,20 @@ TEST_F(Saves, ThatAreDamagedAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(quorvane::readFile(folder.pathOf("settings.db.damaged2")), second);
 }
 
+TEST_F(Saves, WhoseHeaderForbidsWritingMoveToANewFile) {
+    constexpr std::size_t writeVersionAt = 18;
+    Store first = open();
+    first.setInt("old", 1);
+    first.flush();
+    folder.write("settings.db", quorvane::readFile(folder.pathOf("settings.db")).replace(writeVersionAt, 1, "x"));
+
+    Store second = open();
+    EXPECT_TRUE(takeError("header"));
+    second.setInt("new", 2);
+    EXPECT_TRUE(second.flush());
+    EXPECT_EQ(open().getInt("old", 0) + open().getInt("new", 0), 3);
+}
+
 TEST_F(Saves, ThatCannotBeWrittenLoseNothingAndAreTriedAgain) {
     Store store = open();
     store.setInt("old", 1);

@@ -47,7 +47,9 @@ TEST_F(PopupStackTest, NothingBeneathAPopupHearsATouch) {
         driver().tap({900, 600});
     };
 
+    driver().touch(TouchPhase::Began, 1, {100, 100});
     game().pushLayer(&screen, EnableLayer::create());
+    driver().touch(TouchPhase::Ended, 1, {100, 100});
     tapBoth();
     game().popLastLayer();
     tapBoth();
@@ -56,6 +58,17 @@ TEST_F(PopupStackTest, NothingBeneathAPopupHearsATouch) {
     settle();
     tapBoth();
     EXPECT_EQ(heard, 2);
+}
+
+TEST_F(PopupStackTest, AClosingPopupLetsGoOfAHeldButton) {
+    const auto popup = EnableLayer::create();
+    popup->addChildAt(Button::create("pauseButton.png", record), {100, 100});
+    game().pushLayer(&screen, popup);
+    settle();
+    driver().touch(TouchPhase::Began, 1, {100, 100});
+    game().popLayer(popup.get());
+    driver().touch(TouchPhase::Ended, 1, {100, 100});
+    EXPECT_TRUE(results.empty());
 }
 
 TEST_F(PopupStackTest, EachButtonOfAMessageBoxReportsItsResult) {

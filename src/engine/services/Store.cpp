@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -52,6 +53,9 @@ public:
     /// True while there is a row.
     bool step(const Statement& statement) const { return check(sqlite3_step(statement.get())) == SQLITE_ROW; }
 
+    /// Known once something has been read.
+    bool isReadOnly() const { return sqlite3_db_readonly(handle_.get(), "main") == 1; }
+
 private:
     int check(int result) const {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -98,6 +102,17 @@ template <class T> std::optional<T> numberIn(const Store::Value& value) {
     return fits ? std::optional(static_cast<T>(number)) : std::nullopt;
 }
 
+/// Gives the file's new name, or nothing when it cannot be moved.
+std::optional<std::string> moveAside(const std::string& path) {
+    std::error_code error;
+    std::string aside = path + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) {
+        aside = formatText("%s.damaged%d", path.c_str(), number);
+    }
+    fs::rename(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+}
+
 } // namespace
 
 Store::Store(const std::string& folder) {
@@ -119,6 +134,14 @@ void Store::load() {
         for (const Statement row = database.prepare("SELECT key, value FROM settings"); database.step(row);) {
             values_[textAt(row, 0)] = valueAt(row, 1);
         }
+        // One wrong byte in its header leaves a file that reads well and can never be written again.
+        if (database.isReadOnly() && access(path_.c_str(), W_OK) == 0 && moveAside(path_)) {
+            logError("the header of the save %s is damaged; its values go to a new file", path_.c_str());
+            for (const auto& entry : values_) {
+                changed_.insert(entry.first);
+            }
+            flush();
+        }
     } catch (const DatabaseError& error) {
         error.meansDamage() ? setDamagedFileAside(error.what()) : leaveUnreadFileAlone(error.what());
     } catch (const std::runtime_error& error) {
@@ -128,16 +151,10 @@ void Store::load() {
 
 void Store::setDamagedFileAside(const char* reason) {
     values_.clear();
-    std::error_code error;
-    std::string aside = path_ + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) {
-        aside = formatText("%s.damaged%d", path_.c_str(), number);
-    }
-    fs::rename(path_, aside, error);
-    if (error) {
-        leaveUnreadFileAlone(reason);
+    if (const auto aside = moveAside(path_)) {
+        logError("the save is damaged (%s); it is kept as %s and the game starts afresh", reason, aside->c_str());
     } else {
-        logError("the save is damaged (%s); it is kept as %s and the game starts afresh", reason, aside.c_str());
+        leaveUnreadFileAlone(reason);
     }
 }
 

@@ -112,6 +112,11 @@ void MyMessageBox::result(Node& sender) {
         callerLayer->run(call(callback));
     }
     game().popLayer(this);
+    setKeysEnabled(true);
+}
+
+bool MyMessageBox::onKeyReleased(KeyCode /*key*/) {
+    return isClosing(*this);
 }
 
 void MyMessageBox::removeUsedAsset() {

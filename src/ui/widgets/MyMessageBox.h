@@ -41,6 +41,8 @@ public:
     void showDialog(Layer& caller, std::string_view message);
 
     void result(Node& sender);
+    /// Once answered it swallows the keys, so that the caller is still there when it hears the result.
+    bool onKeyReleased(KeyCode key) override;
     void removeUsedAsset();
 
     // Unused (../dormant/WidgetLeftovers.cpp)
