@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/graphics/Display.h"
 #include "engine/scene/Input.h"
+#include "frontend/TitleScene.h"
 
 #include <utility>
 
@@ -15,6 +16,7 @@ constexpr int tappingFinger = 0;
 void stackMenuScenes(int theme) {
     scenes().pop(scenes().depth());
     scenes().replace(game().getTitleScene());
+    game().getTitleLayer()->onCloseStarterPackClick();
     scenes().push(game().getThemeSelectScene(true));
     scenes().push(game().getStageSelectScene(theme, true));
 }

@@ -1,14 +1,18 @@
 #include "drive/Monkey.h"
 
 #include "core/GameManager.h"
+#include "drive/Screen.h"
 #include "engine/scene/Input.h"
 
 namespace quorvane {
 namespace {
 
-constexpr int framesPerAct = 5;
+constexpr int framesPerAct = 6;
+/// One act in so many is followed by another before the next frame.
+constexpr int actsPerFlurry = 4;
 constexpr int tappingFinger = 9;
 constexpr float longestStroke = 200;
+constexpr float mostNotches = 20;
 constexpr std::array playKeys{Key::Right, Key::Right, Key::Right, Key::Jump, Key::Jump,  Key::Fire,
                               Key::Fire,  Key::Left,  Key::Up,    Key::Down, Key::GetOff};
 
@@ -17,19 +21,42 @@ std::uint64_t seedFrom(Driver& driver) {
     return static_cast<std::uint64_t>(gameGenerator().next());
 }
 
+bool isPlaying() {
+    const Screen screen = front().screen;
+    return screen == Screen::Stage || screen == Screen::BossStage;
+}
+
+bool couldConfirmQuitting(Vec2 point) {
+    if (front().screen != Screen::QuitBox) {
+        return false;
+    }
+    const auto refusal = findOnScreen("noButton.png");
+    return !refusal || !refusal->shown.contains(point);
+}
+
 } // namespace
 
 Monkey::Monkey(Driver& driver) : driver(driver), random(seedFrom(driver)) {}
 
 void Monkey::play(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        if (random.below(framesPerAct) == 0) {
-            act();
-        }
-        driver.step();
+        playFrame();
     }
-    liftFingers();
+    letGo();
+}
+
+void Monkey::playFrame() {
+    for (int odds = framesPerAct; random.below(odds) == 0; odds = actsPerFlurry) {
+        act();
+    }
+    driver.step();
+}
+
+void Monkey::letGo() {
+    runtime().input().cancelTouches();
+    fingers = {};
     driver.host().keyboard.releaseAll();
+    driver.host().standIns.hold(false);
 }
 
 void Monkey::act() {
@@ -38,17 +65,16 @@ void Monkey::act() {
         int inMenus;
         int inPlay;
     };
-    static constexpr std::array<Habit, 6> habits{{{&Monkey::tapSomething, 55, 1},
-                                                  {&Monkey::moveFinger, 30, 20},
-                                                  {&Monkey::toggleKey, 5, 170},
-                                                  {&Monkey::pressBack, 4, 1},
-                                                  {&Monkey::answerHost, 5, 1},
+    static constexpr std::array<Habit, 8> habits{{{&Monkey::tapInFront, 30, 1},
+                                                  {&Monkey::tapAnywhere, 15, 4},
+                                                  {&Monkey::moveFinger, 30, 30},
+                                                  {&Monkey::turnWheel, 6, 0},
+                                                  {&Monkey::toggleKey, 6, 200},
+                                                  {&Monkey::pressBack, 6, 1},
+                                                  {&Monkey::answerHost, 6, 1},
                                                   {&Monkey::visitBackground, 1, 1}}};
-    if (game().getPage() == PAGE_QUIT) {
-        pressBack();
-        return;
-    }
-    const auto weight = [](const Habit& habit) { return game().stageRunning ? habit.inPlay : habit.inMenus; };
+    const bool playing = isPlaying();
+    const auto weight = [playing](const Habit& habit) { return playing ? habit.inPlay : habit.inMenus; };
     int total = 0;
     for (const Habit& habit : habits) {
         total += weight(habit);
@@ -62,27 +88,33 @@ void Monkey::act() {
     }
 }
 
-void Monkey::tapSomething() {
-    std::vector<Seen> targets = visibleNodes();
-    std::erase_if(targets, [](const Seen& seen) { return !seen.isOnScreen() || !dynamic_cast<Pressable*>(seen.node); });
-    const Vec2 point = targets.empty() ? anywhere() : targets[random.below(std::ssize(targets))].shown.centre();
-    driver.touch(TouchPhase::Began, tappingFinger, point);
-    driver.touch(TouchPhase::Ended, tappingFinger, point);
+void Monkey::tapInFront() {
+    tap(someButton());
 }
 
+void Monkey::tapAnywhere() {
+    tap(anywhere());
+}
+
+/// In the menus half of the fingers come down on a button, and may stay there while something else happens.
 void Monkey::moveFinger() {
     const int id = random.below(fingers.size());
     std::optional<Vec2>& finger = fingers.at(id);
     if (!finger) {
-        finger = anywhere();
-        driver.touch(TouchPhase::Began, id, *finger);
-    } else if (random.below(2) == 0) {
+        finger = !isPlaying() && random.below(2) == 0 ? someButton() : anywhere();
+        putFingerDown(id, *finger);
+    } else if (random.below(2) == 0 && front().screen != Screen::QuitBox) {
         *finger += {random.between(-longestStroke, longestStroke), random.between(-longestStroke, longestStroke)};
         driver.touch(TouchPhase::Moved, id, *finger);
     } else {
         driver.touch(random.below(4) == 0 ? TouchPhase::Cancelled : TouchPhase::Ended, id, *finger);
         finger.reset();
     }
+}
+
+void Monkey::turnWheel() {
+    const Vec2 point = anywhere();
+    runtime().input().turnWheel(point, random.between(-mostNotches, mostNotches));
 }
 
 void Monkey::toggleKey() {
@@ -96,22 +128,43 @@ void Monkey::pressBack() {
     driver.keyUp(Key::Back);
 }
 
+/// Answers come early, late, twice or of their own accord.
 void Monkey::answerHost() {
     using enum StandIns::Answer;
     constexpr std::array answers{Ok, Fail, Cancel};
-    driver.host().standIns.answer(answers.at(random.below(answers.size())));
+    StandIns& host = driver.host().standIns;
+    switch (random.below(4)) {
+    case 0: host.hold(random.below(3) != 0); break;
+    case 1: host.answerAgain(); break;
+    default: host.answer(answers.at(random.below(answers.size())));
+    }
 }
 
 void Monkey::visitBackground() {
     driver.host().keyboard.releaseAll();
     runtime().enterBackground();
     fingers = {};
+    if (random.below(2) == 0) {
+        answerHost();
+    }
     runtime().enterForeground();
 }
 
-void Monkey::liftFingers() {
-    runtime().input().cancelTouches();
-    fingers = {};
+void Monkey::putFingerDown(int id, Vec2 point) {
+    if (!couldConfirmQuitting(point)) {
+        driver.touch(TouchPhase::Began, id, point);
+    }
+}
+
+void Monkey::tap(Vec2 point) {
+    putFingerDown(tappingFinger, point);
+    driver.touch(TouchPhase::Ended, tappingFinger, point);
+}
+
+Vec2 Monkey::someButton() {
+    std::vector<Seen> buttons = visibleNodesOf(*front().layer);
+    std::erase_if(buttons, [](const Seen& seen) { return !seen.isOnScreen() || !dynamic_cast<Pressable*>(seen.node); });
+    return buttons.empty() ? anywhere() : buttons[random.below(std::ssize(buttons))].shown.centre();
 }
 
 Vec2 Monkey::anywhere() {

@@ -12,18 +12,27 @@ class Monkey {
 public:
     explicit Monkey(Driver& driver);
 
-    /// Leaves no finger down, no key held and the game in the foreground.
+    /// Ends with `letGo`.
     void play(int frames);
+    void playFrame();
+    /// Leaves no finger down, no key held and the host answering by itself.
+    void letGo();
 
 private:
     void act();
-    void tapSomething();
+    void tapInFront();
+    void tapAnywhere();
     void moveFinger();
+    void turnWheel();
     void toggleKey();
     void pressBack();
     void answerHost();
     void visitBackground();
-    void liftFingers();
+    /// Unless that could confirm quitting.
+    void putFingerDown(int id, engine::Vec2 point);
+    void tap(engine::Vec2 point);
+    /// Of the screen or popup in front.
+    engine::Vec2 someButton();
     engine::Vec2 anywhere();
 
     Driver& driver;

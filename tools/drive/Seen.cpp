@@ -39,10 +39,12 @@ void collect(Node& node, Rect clip, std::vector<Seen>& found) {
 } // namespace
 
 std::vector<Seen> visibleNodes() {
+    return scenes().running() ? visibleNodesOf(*scenes().running()) : std::vector<Seen>();
+}
+
+std::vector<Seen> visibleNodesOf(Node& root) {
     std::vector<Seen> found;
-    if (Scene* scene = scenes().running()) {
-        collect(*scene, {0, 0, windowSize().width, windowSize().height}, found);
-    }
+    collect(root, {0, 0, windowSize().width, windowSize().height}, found);
     return found;
 }
 

@@ -22,6 +22,7 @@ struct Seen {
 
 /// Back to front.
 std::vector<Seen> visibleNodes();
+std::vector<Seen> visibleNodesOf(engine::Node& root);
 /// The frontmost with that picture, name or text.
 std::optional<Seen> findOnScreen(std::string_view name);
 
