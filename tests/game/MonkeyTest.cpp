@@ -9,7 +9,7 @@ namespace {
 
 using enum Screen;
 
-constexpr int framesPerRound = 5000;
+constexpr int framesPerRound = 3000;
 /// After each bout, the game must find its way home.
 constexpr int longestBout = 2500;
 /// An outing goes on past its usual rounds while there is a screen that it has yet to see.
