@@ -3,29 +3,31 @@ from PIL import Image, ImageOps
 
 from bake.grids import faded
 from kit.canvas import beside, blank, compose, icon, ink, mix, star, swapped
-from kit.captions import caption
-from kit.widgets import BLUE, LIFT, PURPLE, RED, SKY, SLATE, STEEL, YELLOW, button, card, disc, rounded, slab, well
+from kit.painting import Painting
+from kit.widgets import BLUE, PURPLE, RED, SKY, SLATE, STEEL, YELLOW, button, card, disc, rounded, well
 
-RESTING, PRESSED = 110, 190
+PAD_HALF, THUMB_BUTTON = (156, 132), (140, 140)
 
 
-def pad_half(ramp, opacity):
-    return compose(faded(slab(156, 132, ramp), opacity), (faded(icon("Pointer"), 220), 8, LIFT))
+def glass_button(size, radius, ramp, icon_name, down):
+    """A bright ring round almost clear glass, so that the ground shows through. All of `size` takes touches."""
+    art = Painting(size[0] // 2, size[1] // 2)
+    reach = art.distance(art.width / 2 - 0.5, art.height / 2 - 0.5) - radius / 2
+    for depth, colour in ((0, ink("k", 110)), (1, ink(ramp.light, 230 if down else 170)),
+                          (3, ink(ramp.face, 170) if down else ink(ramp.shade, 46))):
+        art.pixels[reach < -depth] = colour
+    return compose(art.picture(2), (faded(icon(icon_name, 3), 255 if down else 200), 0, 0))
 
 
 def pad(left_down=False, right_down=False):
-    left, right = (pad_half(SKY, PRESSED) if down else pad_half(STEEL, RESTING) for down in (left_down, right_down))
+    left, right = (glass_button(PAD_HALF, 56, SKY if down else STEEL, "Pointer", down)
+                   for down in (left_down, right_down))
     return beside(ImageOps.mirror(left), right)
 
 
-def thumb_button(ramp, icon_name, opacity):
-    return compose(faded(disc(140, ramp), opacity), (faded(icon(icon_name), 220), 0, LIFT))
-
-
 def video_heart():
-    """Shown half as large again, beside the screen's edge and under the pause button."""
-    reward = beside(icon("Heart", 1), caption("+1", 2), gap=0)
-    return compose(disc(68, YELLOW, 2), (icon("Screen", 2), 0, 11), (reward, 0, -14))
+    """It gives a heart over a stage and a life on the continue popup, so it names no amount."""
+    return compose(disc(68, YELLOW, 2), (icon("HeartScreen", 2), 0, 5))
 
 
 def bar(letters):
@@ -39,8 +41,8 @@ def controls():
     yield "leftPress.png", pad(left_down=True)
     yield "rightPress.png", pad(right_down=True)
     for stem, ramp, icon_name in (("aButton", RED, "Sight"), ("bButton", SKY, "Leap")):
-        yield f"{stem}.png", thumb_button(ramp, icon_name, RESTING + 30)
-        yield f"{stem}Down.png", thumb_button(ramp, icon_name, PRESSED + 30)
+        yield f"{stem}.png", glass_button(THUMB_BUTTON, 62, ramp, icon_name, down=False)
+        yield f"{stem}Down.png", glass_button(THUMB_BUTTON, 62, ramp, icon_name, down=True)
     yield "pauseButton.png", button((64, 64), BLUE, icon("Pause", 3))
     yield "coloring.png", button((56, 56), SLATE, icon("Pause", 3))
     for stem, ramp, icon_name in (("invisibleButton", PURPLE, "Ghost"), ("immortalButton", YELLOW, "Shield")):
@@ -53,6 +55,8 @@ def talk_panel():
     """The talk box tints it, so only its shape counts."""
     image = blank(230, 54)
     rounded(image, (0, 0, *image.size), ink("w"), 3)
+    rounded(image, (2, 2, 228, 52), ink("w", 90), 2)
+    rounded(image, (3, 3, 227, 51), ink("w"), 1)
     return image.resize((460, 108), Image.Resampling.NEAREST)
 
 
@@ -61,7 +65,7 @@ def pictures():
     yield "blackSquare.png", Image.new("RGBA", (1, 1), (0, 0, 0, 170))
     yield "fillRect.png", Image.new("RGBA", (18, 28), "white")
     # The shop stretches it behind everything as a cover; elsewhere it is an unseen touch area.
-    yield "12se.png", Image.new("RGBA", (100, 50), mix("k", "K", 0.6))
+    yield "12se.png", Image.new("RGBA", (100, 60), mix("k", "K", 0.6))
     yield "energyRed.png", bar("kkrrrrRRkk")
     yield "energyYellow.png", bar("kwYYyyyook")
     yield "achievementBar.png", compose(card(360, 48, YELLOW, ink("K"), 2), (well(36, 32, cell=2), -147, 3))

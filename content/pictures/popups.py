@@ -1,14 +1,17 @@
 """The message box and what interrupts a stage: pause, continue, game over and stage clear."""
-from PIL import Image
-
-from kit.canvas import CELL, FULL_SCREEN, blank, compose, icon, ink
+from bake.grids import enlarged, sprite
+from kit import gilding, landscape, masonry
+from kit.canvas import CELL, FULL_SCREEN, blank, compose, icon, ink, swapped
 from kit.captions import GOLD, PINK, both, caption
-from kit.widgets import (BLUE, FRAME, GREEN, MENU_BUTTON, ORANGE, PURPLE, RED, SKY, banner, button, cloth,
-                         disc, menu_button, panel, rays, ribbon, slab, sparkles, timber_frame, well)
-from kit.worlds import AFTERNOON, DUSK, MIDNIGHT, meadow_view
+from kit.painting import Painting, grown
+from kit.widgets import (BLUE, FRAME, GREEN, MENU_BUTTON, ORANGE, PURPLE, RED, SKY, STEEL, banner, button, card, disc,
+                         menu_button, panel, rays, ribbon, slab, timber_frame)
+from kit.worlds import AFTERNOON, DARK_STONE, DUSK, MIDNIGHT, PAVING, meadow_view
 
 SIDE_PANEL = (328, FULL_SCREEN[1])
 SIDE_MIDDLE = -10
+# The row of a side panel's turf, in the gap that the buttons leave.
+SIDE_GROUND = 112
 MENU_BUTTONS = (
     ("resumeButton", GREEN, "Play", "계속하기", "RESUME"),
     ("restartButton", ORANGE, "Again", "다시하기", "RETRY"),
@@ -18,45 +21,87 @@ MENU_BUTTONS = (
 )
 
 
-def message_box(icon_name):
-    return compose(panel(568, 424), (well(480, 184), 0, 20), (ribbon(280, BLUE, 48), 0, 146),
-                   (icon(icon_name), 0, 148))
+def speech_bubble(width, height):
+    """Its tail points left, at the speaker."""
+    tail = Painting(8, 11)
+    point = tail.polygon((1, 8), (7, 2), (7, 8))
+    tail.fill(grown(point) & (tail.x < 7), STEEL.face)
+    tail.fill(point, "k")
+    return compose(blank(width + 12 * CELL, height), (card(width, height, STEEL, ink("k")), 0, 0),
+                   (tail.picture(), -width // 2 - 2 * CELL, 0))
 
 
-def side_panel(*pieces):
+def message_box(speaker, icon_name):
+    """Pimo says the message, which is written from 170 left of the middle."""
+    return compose(panel(688, 424), (speech_bubble(488, 188), 52, 18), (enlarged(sprite(speaker), 3), -264, 0),
+                   (ribbon(280, BLUE, 48), 0, 150), (icon(icon_name, 3), 0, 152))
+
+
+def side_view(hour):
+    width, height = SIDE_PANEL
+    return meadow_view(width, height, height - SIDE_GROUND * CELL, hour, relief=0.54)
+
+
+def side_panel(art, metal, *lines):
     """Stands at the window's left edge, so only its right side is framed."""
     width, height = SIDE_PANEL
     post = timber_frame(width * 2, height * 2).crop((width, height // 2, width * 2, height * 3 // 2))
-    return compose(cloth(width, height), (post, 0, 0), *((picture, SIDE_MIDDLE, y) for picture, y in pieces))
-
-
-def framed_view(height, sky, icon_name):
-    view = meadow_view(256, height, 20, sky).picture()
-    subject = icon(icon_name)
-    view = compose(view, (subject, 0, (subject.height - height) // 2 + 2 * CELL))
-    return compose(well(264, height + 2 * CELL), (view, 0, 0))
+    heading = ((enlarged(gilding.gilded(gilding.headline(word), metal), CELL), SIDE_MIDDLE, y) for word, y in lines)
+    return compose(art.picture(), (post, 0, 0), *heading)
 
 
 def pause_panel():
-    return side_panel((banner(300, "PAUSE", BLUE), 216), (framed_view(120, MIDNIGHT, "Campfire"), -35))
+    art = side_view(MIDNIGHT)
+    landscape.moon(art, 60, 21, 6)
+    art.glow(48, SIDE_GROUND - 6, 34, "ffa050", 0.5)
+    art.stamp(icon("Campfire", 1), 50, SIDE_GROUND + 3)
+    art.stamp("pimoCamping", 28, SIDE_GROUND + 2)
+    return side_panel(art, gilding.GOLD, ("PAUSE", 196))
 
 
 def game_over_panel():
-    title = compose(ribbon(300, RED, 132), (caption("GAME", 6, GOLD), 0, 28), (caption("OVER", 6, GOLD), 0, -22))
-    return side_panel((title, 204), (framed_view(104, DUSK, "Grave"), -46))
+    art = side_view(DUSK)
+    art.glow(50, SIDE_GROUND - 14, 18, "C", 0.3)
+    art.stamp(icon("Grave", 1), 27, SIDE_GROUND + 3)
+    art.stamp(icon("Spirit", 1), 52, SIDE_GROUND - 4)
+    for x in (4, 73):
+        art.stamp("scenePine", x, SIDE_GROUND + 1, haze=(DUSK.light, 0.7))
+    return side_panel(art, gilding.EMBER, ("GAME", 252), ("OVER", 172))
+
+
+def confetti(art, lowest):
+    for seed, letter in enumerate("yRmHw"):
+        scraps = art.chance(seed, 1 + seed % 2, 2 - seed % 2) < 0.004 * (1 - art.y / lowest)
+        art.fill(scraps, letter)
 
 
 def stage_clear_panel(words):
-    width, height = 640 - 2 * FRAME, 332
-    view = compose(meadow_view(width, height, 32).picture(), (rays(480, "w", 170), 0, 20))
-    lining = compose(cloth(width, 480), (Image.new("RGBA", (width, height + CELL), ink("k")), 0, 72), (view, 0, 74))
-    confetti = sparkles((-232, 110, 4), (240, 84, 4), (-96, 132, 3), (-256, 20, 2), (262, 140, 2))
-    return compose(blank(640, 600), (panel(640, 520, lining), 0, -8), *confetti, (banner(580, words, size=6), 0, 236))
+    """The three stars make an arch over Pimo."""
+    art = meadow_view(640 - 2 * FRAME, 480, 124, relief=0.72)
+    confetti(art, 80)
+    view = compose(art.picture(), (rays(400, "Y", 130), 0, 110), (enlarged(sprite("pimoCheering"), 3), 0, -52))
+    return compose(blank(640, 600), (panel(640, 520, view), 0, -8), (banner(580, words, size=6), 0, 236))
+
+
+def spotlit_cell(width, height, floor):
+    art = Painting(width // CELL, height // CELL)
+    middle = art.width // 2
+    masonry.bricks(art, art.all, DARK_STONE, 14, 7)
+    masonry.flagstones(art, floor, PAVING, 30)
+    beam = (abs(art.x - middle) < 8 + art.y * 0.25) & (art.y < floor + 8) | art.disc(middle, floor + 8, 31, 5)
+    art.tint(~beam, "1c1430", 0.55)
+    art.fade(~beam, art.distance(middle, floor - 14) / 80 - 0.2, "k", 0.7)
+    art.tint(beam, "ffe9c8", 0.2)
+    art.tint(art.disc(middle, floor + 8, 20, 6), "k", 0.45)
+    art.stamp("pimoDazed", middle, floor + 9)
+    return art.picture()
 
 
 def continue_panel():
-    return compose(panel(640, 540), (rays(400, "P", 200), 0, 0), (icon("BrokenHeart", 8), 0, -4),
-                   (ribbon(456, PURPLE), 0, 195), *sparkles((132, 76, 4), (160, -60, 3), (-116, 96, 2)))
+    """The broken heart balances the video button on the left."""
+    dizziness = ((swapped(icon("Sparkle", 3), "wY", "Yy"), x, y) for x, y in ((-72, 56), (-8, 80), (64, 60)))
+    return compose(panel(640, 540, spotlit_cell(640 - 2 * FRAME, 540 - 2 * FRAME, 82)), *dizziness,
+                   (icon("BrokenHeart"), 200, 0), (ribbon(456, RED), 0, 195))
 
 
 def revive_button(words):
@@ -64,8 +109,8 @@ def revive_button(words):
 
 
 def pictures():
-    yield "dialogBoxBackground.png", message_box("Notice")
-    yield "dialogBoxBackgroundReally.png", message_box("Tears")
+    yield "dialogBoxBackground.png", message_box("pimoSpeaking", "Notice")
+    yield "dialogBoxBackgroundReally.png", message_box("pimoWeeping", "BrokenHeart")
     yield "yesButton.png", slab(216, 80, ORANGE)
     yield "noButton.png", slab(216, 80, SKY)
     yield "yesButtonShort.png", slab(*MENU_BUTTON, ORANGE)

@@ -1,9 +1,10 @@
 """The settings screen, the options popup and the achievements list."""
-from kit.canvas import blank, compose, greyed, icon, ink, mix, swapped
+from PIL import ImageOps
+
+from kit.canvas import beside, blank, compose, greyed, icon, ink, mix, swapped
 from kit.captions import ASH, WHITE, both, caption
 from kit.widgets import (BLUE, GREEN, PURPLE, RED, SKY, SLATE, STEEL, YELLOW, banner, button, card, disc, panel,
                          slab, well)
-from kit.worlds import meadow_view
 
 SLIDER_WIDTH = 300
 # An achievement's texts and button centre on this height, below the middle of its row.
@@ -14,19 +15,29 @@ def speaker(mark):
     return compose(blank(56, 44), (icon("Speaker", 3), -14, 0), (mark, 14, 0))
 
 
+def pad_legend():
+    def key(ramp, icon_name):
+        return compose(disc(52, ramp, 2), (icon(icon_name, 2), 0, 2))
+
+    right = key(STEEL, "Pointer")
+    keys = (((ImageOps.mirror(right), right), "MOVE"), ((key(RED, "Sight"),), "FIRE"), ((key(SKY, "Leap"),), "JUMP"))
+    return beside(*(beside(*pictures, caption(words, 3, ASH)) for pictures, words in keys), gap=72)
+
+
 def settings_panel():
     music = [(icon("Note"), -312, 78), (caption("MUSIC", 3), -214, 76)]
     sound = [(speaker(icon("Waves", 3)), 12, 78), (caption("SOUND", 3), 106, 76)]
     size = [(icon("Gamepad", 3), -312, -2), (caption("BUTTON SIZE", 3), -168, -4)]
-    rows = [(well(752, 76), 0, y) for y in (78, -3)]
-    # The slider's caption appears in the empty foot of the field.
-    view = [(well(752, 112), 0, -102), (meadow_view(744, 68, 12).picture(), 0, -84)]
-    return compose(panel(836, 540), (banner(460, "SETTINGS", BLUE), 0, 188), *rows, *music, *sound, *size, *view)
+    # The slider's caption appears under the last row.
+    rows = [(well(752, 76), 0, y) for y in (78, -3, -84)]
+    return compose(panel(836, 540), (banner(460, "SETTINGS", BLUE), 0, 188), *rows, *music, *sound, *size,
+                   (pad_legend(), 0, -82))
 
 
 def achievements_panel(words):
-    trophies = [(icon("Trophy", 3), x, 240) for x in (-284, 284)]
-    return compose(panel(884, 600), (well(832, 464), -4, -36), (banner(500, words, PURPLE, 4), 0, 240), *trophies)
+    """The trophy balances the games service's button on the left."""
+    return compose(panel(884, 600), (well(832, 464), -4, -36), (banner(580, words, PURPLE), 0, 240),
+                   (icon("Trophy", 3), 356, 224))
 
 
 def achievement_row(ramp, colour, emblem):

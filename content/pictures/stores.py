@@ -57,7 +57,7 @@ def starter_offer():
     yield "starterPackSmall.png", starter_pack(SKY, "SCOUT", "1,000", (enlarged(hoards.coins(1), 4), 0, 40))
     yield "starterPackMiddle.png", starter_pack(PURPLE, "RANGER", "6,000", (enlarged(hoards.coins(2), 4), 0, 40))
     yield "starterPackBig.png", starter_pack(
-        YELLOW, "CHAMPION", "15,000", (enlarged(hoards.coins(3), 4), 0, 60), (icon("Launcher"), 0, 4))
+        YELLOW, "CHAMPION", "15,000", (enlarged(hoards.coins(3), 3), 0, 68), (icon("Launcher", 3), 0, -4))
 
 
 def pictures():

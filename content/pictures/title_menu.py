@@ -1,12 +1,15 @@
 """The title's buttons and prompt, and the frames and locks of the theme and stage lists."""
+import math
+
 from PIL import ImageOps
 
-from kit.canvas import beside, blank, compose, icon, ink, star, swapped, tiled
-from kit.captions import both, caption, footnote
-from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, SLATE, WOOD, YELLOW, button, card, disc,
-                         rays, riveted, slab, well)
+from kit.canvas import blank, compose, icon, ink, star, tiled
+from kit.captions import both, caption
+from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, SLATE, WOOD, YELLOW, button, card, riveted,
+                         showcase, slab, sparkles, well)
 
-TILE = 128
+TILE = 112
+PROMPT_LIFT = 30
 STAGE_BUTTON, STAGE_PLATE = (182, 160), (128, 136)
 BILINGUAL_TILES = (
     ("mainSettingButton", BLUE, "Gear", "설정", "OPTIONS"),
@@ -22,20 +25,34 @@ ENGLISH_TILES = (
 
 
 def tile(ramp, icon_name, words):
-    return compose(slab(TILE, TILE, ramp), (icon(icon_name), 0, 16), (footnote(words), 0, -36))
+    return compose(slab(TILE, TILE, WOOD), (showcase(TILE - 16, 72, ramp), 0, 12), (icon(icon_name, 3), 0, 14),
+                   (caption(words, 2), 0, -32))
 
 
 def shop_tile(words):
     """The title stands it a quarter of a tile higher than the others, so it is taller by half."""
-    return compose(blank(TILE, TILE * 3 // 2), (tile(ORANGE, "Stall", words), 0, -TILE // 4), (icon("Crown", 3), 0, 47))
+    return compose(blank(TILE, TILE * 3 // 2), (tile(ORANGE, "Stall", words), 0, -TILE // 4), (icon("Crown", 2), 0, 36))
+
+
+def signpost():
+    """The social button stands above the row, where the meadow is."""
+    board = compose(slab(56, 56, WOOD, 2), (icon("Globe", 2), 0, 2))
+    return compose(blank(72, 136), (slab(16, 40, WOOD, 2), 0, -48), (board, 0, -12))
+
+
+def halo(radius=76, count=7):
+    """Two of these circle a button in opposite ways."""
+    angles = (2 * math.pi * index / count for index in range(count))
+    places = ((round(radius * math.cos(angle)), round(radius * math.sin(angle)), 3 - index % 2)
+              for index, angle in enumerate(angles))
+    return compose(blank(2 * radius + 24, 2 * radius + 24), *sparkles(*places))
 
 
 def prompt(words):
     """Its plate is drawn high, so that the wolf and the rabbit pass under it."""
-    arrow = swapped(icon("Play", 2), "wl", "Yy")
-    line = beside(arrow, caption(words, 4), ImageOps.mirror(arrow), gap=8)
-    plate = card(line.width // 8 * 8 + 40, 60, YELLOW, ink("K", 215))
-    return compose(blank(plate.width, 100), (plate, 0, 20), (line, 0, 21))
+    line = caption(words, 3)
+    plate = card(line.width // 6 * 6 + 42, 48, YELLOW, ink("K", 230), 3)
+    return compose(blank(plate.width, plate.height + 2 * PROMPT_LIFT), (compose(plate, (line, 0, 1)), 0, PROMPT_LIFT))
 
 
 def chain(width, scale):
@@ -70,10 +87,10 @@ def title_pictures():
     for stem, *look in ENGLISH_TILES:
         yield f"{stem}.png", tile(*look)
     yield from both("mainShopButton", shop_tile, "상점", "SHOP")
-    yield "freeFlag.png", compose(tile(RED, "Screen", "FREE GEM"), (icon("Gem", 3), 34, -4))
-    yield "mainFacebookButton.png", compose(blank(72, 120), (compose(disc(72, BLUE), (icon("Globe", 3), 0, 2)), 0, -24))
+    yield "freeFlag.png", compose(tile(RED, "Screen", "FREE GEM"), (icon("Gem", 2), 30, -2))
+    yield "mainFacebookButton.png", signpost()
     yield from both("touchHere", prompt, "화면을 터치하세요", "TOUCH TO START")
-    yield "backLight.png", rays(224, "y", 400, 8)
+    yield "backLight.png", halo()
 
 
 def pictures():

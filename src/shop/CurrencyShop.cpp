@@ -12,8 +12,6 @@ namespace {
 
 constexpr float rowPitchPoints = 145;
 constexpr float listHeightPoints = 440;
-/// Rows are cut off at both ends, which shows that the list scrolls.
-constexpr Vec2 listStart{0, -210};
 
 } // namespace
 
@@ -38,7 +36,6 @@ void CurrencyShop::addList() {
         addChildAt(std::make_shared<ScrollView>(ScrollView::Direction::Vertical, Size{winSize.width, listHeightPoints},
                                                 Size{winSize.width, packCount * rowPitchPoints}),
                    winSize.centre() - Vec2{285, 260});
-    scrollView->setContentPosition(listStart);
 }
 
 void CurrencyShop::addScrollArrows(Size panel) {

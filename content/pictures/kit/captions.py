@@ -30,8 +30,8 @@ def caption(text, size=4, tones=WHITE):
     face = Image.new("RGBA", mask.size, ink(tones[0]))
     face.paste(ink(tones[1]), (0, round(mask.height * LOWER_TONE_FROM), *mask.size))
 
-    line = min(size, 4)
-    drop = line // 2
+    line = min(size, 2 if size < 5 else 3)
+    drop = size // 2
     spread = ImageOps.expand(mask, (line, line, line, line + drop)).filter(ImageFilter.MaxFilter(2 * line + 1))
     result = blank(*spread.size)
     result.paste(ink("k"), mask=ImageChops.lighter(spread, ImageChops.offset(spread, 0, drop)))

@@ -20,7 +20,7 @@ def hoard(large, single, small, sack, rank):
     pieces = (
         [(large, 0, 0), *sparkles((10, 8, 1))],
         [*heap(small, (-10, 4), (10, 4), (0, 9), (-11, -4), (11, -4)), (large, 0, -3)],
-        [(sack, 0, 2), (small, -11, -7), (single, 9, -7), *sparkles((12, 7, 1))],
+        [*heap(small, (0, 9), (-6, 5), (6, 5), (0, 3)), (sack, 0, -6), (single, 10, -9), *sparkles((14, 10, 1))],
         [*chest(small), (single, 10, -8)],
         [*royal, *sparkles((-14, 8, 1), (15, 5, 1))],
     )

@@ -45,8 +45,8 @@ def clouds(art, ground, tones, places):
     landscape.clouds(art, tones, *((x, ground - up, width) for x, up, width in spread(art, ground / 88, places)))
 
 
-def mountains(art, ground, hour=NOON):
-    size, haze = ground / 88, hour.sky[-1]
+def mountains(art, ground, hour=NOON, relief=1.0):
+    size, haze = ground / 88 * relief, hour.sky[-1]
     landscape.sky(art, ground - 16 * size, hour.sky)
     if hour is MIDNIGHT:
         landscape.stars(art, ground * 2)
@@ -68,10 +68,11 @@ def mountains(art, ground, hour=NOON):
     art.tint(art.y >= ground - 1, hour.light, hour.strength * 0.7)
 
 
-def meadow_view(width, height, ground, hour=NOON):
-    """To stand behind a menu. All three measures are in points, `ground` from the bottom."""
+def meadow_view(width, height, ground, hour=NOON, relief=1.0):
+    """To stand behind a menu. The first three measures are in points, `ground` from the bottom."""
     art = Painting(width // PIXEL, height // PIXEL)
-    mountains(art, (height - ground) // PIXEL, hour)
+    mountains(art, (height - ground) // PIXEL, hour, relief)
+    art.fade(art.all, (art.y - (height - ground) // PIXEL - 4) / 36, "1c1430", 0.85, 6)
     return art
 
 
