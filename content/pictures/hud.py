@@ -65,9 +65,9 @@ def pictures():
     yield "blackSquare.png", Image.new("RGBA", (1, 1), (0, 0, 0, 170))
     yield "fillRect.png", Image.new("RGBA", (18, 28), "white")
     # The shop stretches it behind everything as a cover; elsewhere it is an unseen touch area.
-    yield "12se.png", Image.new("RGBA", (100, 60), mix("k", "K", 0.6))
-    yield "energyRed.png", bar("kkrrrrRRkk")
-    yield "energyYellow.png", bar("kwYYyyyook")
+    yield "12se.png", Image.new("RGBA", (100, 70), mix("k", "K", 0.6))
+    yield "energyRed.png", bar("kDkkrrrrrkdk")
+    yield "energyYellow.png", bar("kDkwYYyyokdk")
     yield "achievementBar.png", compose(card(360, 48, YELLOW, ink("K"), 2), (well(36, 32, cell=2), -147, 3))
     yield "dialogBox.png", talk_panel()
     yield "yellowStar.png", star()

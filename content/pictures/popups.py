@@ -55,7 +55,7 @@ def pause_panel():
     landscape.moon(art, 60, 21, 6)
     art.glow(48, SIDE_GROUND - 6, 34, "ffa050", 0.5)
     art.stamp(icon("Campfire", 1), 50, SIDE_GROUND + 3)
-    art.stamp("pimoCamping", 28, SIDE_GROUND + 2)
+    art.stamp("pimoCamping", 26, SIDE_GROUND + 2)
     return side_panel(art, gilding.GOLD, ("PAUSE", 196))
 
 

@@ -41,8 +41,10 @@ def achievements_panel(words):
 
 
 def achievement_row(ramp, colour, emblem):
-    reward = (icon("Gem", 3), 164, -34)
-    return compose(blank(808, 184), (card(808, 132, ramp, colour), 4, ROW_MIDDLE), (emblem, -360, ROW_MIDDLE), reward)
+    """The texts are written in the large well and the reward in the small one."""
+    face = compose(card(808, 136, ramp, colour), (well(464, 104, rim=ramp.shade), -104, 2),
+                   (well(112, 64, rim=ramp.shade), 194, -6), (icon("Gem", 3), 166, -4))
+    return compose(blank(808, 184), (face, 4, ROW_MIDDLE), (emblem, -364, ROW_MIDDLE))
 
 
 def claim_button(words, ramp=GREEN, tones=WHITE):

@@ -1,9 +1,11 @@
 """The balance bar, the coin and gem stores and the starter offer."""
+from PIL import ImageOps
+
 from bake.grids import enlarged
 from kit import hoards
-from kit.canvas import beside, blank, compose, icon, ink, swapped
-from kit.captions import ASH, GOLD, LIME, PINK, both, caption
-from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, STEEL, YELLOW, banner, button, card, panel,
+from kit.canvas import beside, blank, compose, icon, ink, mix, swapped
+from kit.captions import GOLD, LIME, PINK, both, caption
+from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, STEEL, WOOD, YELLOW, banner, button, card, panel,
                          showcase, slab, sparkles, well)
 
 COIN_PACKS = (("1,000", 0), ("5,000", 0), ("11,000", 10), ("36,000", 20), ("65,000", 30))
@@ -20,7 +22,12 @@ def balance(icon_name, can_buy):
 
 
 def store_panel(hint):
-    return compose(panel(668, 608), (well(592, 452), 0, -38), (caption(hint, 2, ASH), 0, -273))
+    down = ImageOps.flip(swapped(icon("Up", 2), "wl", "Yy"))
+    return compose(panel(668, 608), (well(592, 452), 0, -38), (beside(down, caption(hint, 2), down), 0, -273))
+
+
+def pack_plate():
+    return compose(card(572, 140, WOOD, mix("K", "d", 0.35)), (showcase(128, 112, BLUE), -208, 2))
 
 
 def store_title(words, ramp):
@@ -68,7 +75,7 @@ def pictures():
     yield "flag.png", icon("Flag")
     yield "multiplier.png", icon("Times", 3)
     yield from both("goldShopBackground", store_panel, "밀어서 더 보기", "DRAG FOR MORE")
-    yield "goldShopItemBackground.png", compose(card(572, 140, STEEL, ink("d")), (showcase(128, 112, BLUE), -208, 2))
+    yield "goldShopItemBackground.png", pack_plate()
     yield "blueButton.png", slab(192, 84, SKY)
     yield "blueLongButton.png", slab(232, 84, SKY)
     yield "buyButton.png", button((160, 72), GREEN, caption("BUY"))

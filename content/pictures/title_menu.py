@@ -1,15 +1,17 @@
 """The title's buttons and prompt, and the frames and locks of the theme and stage lists."""
 import math
 
-from PIL import ImageOps
+from PIL import Image, ImageOps
 
-from kit.canvas import blank, compose, icon, ink, star, tiled
+from kit.canvas import blank, compose, icon, ink, mix, star, swapped, tiled
 from kit.captions import both, caption
-from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, SLATE, WOOD, YELLOW, button, card, riveted,
+from kit.masonry import bricks
+from kit.painting import Painting
+from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, SLATE, WOOD, YELLOW, button, card, disc,
                          showcase, slab, sparkles, well)
 
-TILE = 112
-PROMPT_LIFT = 30
+TILE = (124, 112)
+PROMPT_LIFT = 46
 STAGE_BUTTON, STAGE_PLATE = (182, 160), (128, 136)
 BILINGUAL_TILES = (
     ("mainSettingButton", BLUE, "Gear", "설정", "OPTIONS"),
@@ -25,13 +27,15 @@ ENGLISH_TILES = (
 
 
 def tile(ramp, icon_name, words):
-    return compose(slab(TILE, TILE, WOOD), (showcase(TILE - 16, 72, ramp), 0, 12), (icon(icon_name, 3), 0, 14),
+    return compose(slab(*TILE, WOOD), (showcase(TILE[0] - 16, 72, ramp), 0, 12), (icon(icon_name, 3), 0, 14),
                    (caption(words, 2), 0, -32))
 
 
 def shop_tile(words):
-    """The title stands it a quarter of a tile higher than the others, so it is taller by half."""
-    return compose(blank(TILE, TILE * 3 // 2), (tile(ORANGE, "Stall", words), 0, -TILE // 4), (icon("Crown", 2), 0, 36))
+    """The title stands it a quarter of its width higher than the others, so it is drawn that much lower."""
+    width, height = TILE
+    return compose(blank(width, height + width // 2), (tile(ORANGE, "Stall", words), 0, -width // 4),
+                   (icon("Crown", 2), 0, 33))
 
 
 def signpost():
@@ -40,12 +44,12 @@ def signpost():
     return compose(blank(72, 136), (slab(16, 40, WOOD, 2), 0, -48), (board, 0, -12))
 
 
-def halo(radius=76, count=7):
+def halo(radius=84, count=6):
     """Two of these circle a button in opposite ways."""
     angles = (2 * math.pi * index / count for index in range(count))
     places = ((round(radius * math.cos(angle)), round(radius * math.sin(angle)), 3 - index % 2)
               for index, angle in enumerate(angles))
-    return compose(blank(2 * radius + 24, 2 * radius + 24), *sparkles(*places))
+    return swapped(compose(blank(2 * radius + 24, 2 * radius + 24), *sparkles(*places)), "wY", "Yy")
 
 
 def prompt(words):
@@ -61,8 +65,11 @@ def chain(width, scale):
 
 
 def chained_board():
-    chains = [(chain(488, 4), 0, y) for y in (28, -28)]
-    return compose(blank(488, 208), *chains, (riveted(slab(176, 184, SLATE), 20), 0, 0))
+    """Veils the theme's view, which lies 44 below the middle of its button, and chains it shut."""
+    link = icon("Ring")
+    crossed = ((link, 24 * step, 44 + 16 * step * slope) for slope in (-1, 1) for step in range(-11, 12))
+    veil = compose(Image.new("RGBA", (488, 304), ink("k", 140)), *crossed)
+    return compose(blank(488, 392), (veil, 0, -44), (disc(176, SLATE), 0, -4))
 
 
 def star_board():
@@ -77,8 +84,11 @@ def open_stage():
 
 
 def locked_stage():
-    plate = riveted(slab(*STAGE_PLATE, SLATE), 14)
-    return compose(blank(*STAGE_BUTTON), (plate, 0, 0), (chain(120, 2), 0, -4), (icon("Lock", 3), 0, -2))
+    """Walled up. The lock is small enough to lie between a hard stage's name and its star count."""
+    wall = Painting(28, 28)
+    bricks(wall, wall.all, ("D", "d", mix("K", "d", 0.3)), 10, 5)
+    plate = compose(slab(*STAGE_PLATE, SLATE), (wall.picture(), 0, 4))
+    return compose(blank(*STAGE_BUTTON), (plate, 0, 0), (chain(120, 2), 0, -4), (icon("Lock", 3), 0, 1))
 
 
 def title_pictures():

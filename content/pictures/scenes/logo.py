@@ -1,15 +1,20 @@
 """The maker's mark that opens the game: a dragon looking out of a cloud."""
 from bake.grids import enlarged
 from kit import gilding, landscape
+from kit.nature import Outdoors, cloud_bank
 from kit.painting import PIXEL, Painting, grown
 
 MAKER = "NIMBREL"
-NIGHT = ("33294a", "2b2340", "241d35", "1e182b", "1b1a19")
+NIGHT = ("3a3878", "302c68", "272256", "1f1a44", "181334", "120e26")
 
 
 def background(width=240, height=160):
     art = Painting(width, height)
     art.ramp(art.all, art.distance(width / 2, height * 0.42) / (width * 0.55), NIGHT)
+    landscape.stars(art, height, ((width // 2 - 58, 30), (width // 2 + 66, 52)))
+    sea = Outdoors.within(art, seed=4)
+    for level, tones in ((20, ("3a3470", "282252")), (6, ("4a4488", "322c64"))):
+        cloud_bank(sea, level, tones)
     return art
 
 
@@ -21,7 +26,7 @@ def emblem(roaring):
     art.fill(art.disc(55.5, 29, 25), "k")
     art.ramp(art.disc(55.5, 29, 24), art.y / 50, "wYyo" if roaring else "uUcC")
     art.stamp("dragonBust", 56, 53)
-    landscape.clouds(art, ("w", "d0d5ea", "l"), (40, 60, 36), (74, 60, 34), (56, 62, 46))
+    landscape.clouds(art, ("w", "d0d5ea", "l"), (56, 61, 62))
     if roaring:
         art.stamp("dragonFlame", 83, 34)
     return art.picture(1)

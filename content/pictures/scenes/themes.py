@@ -3,7 +3,7 @@ from typing import Callable, NamedTuple
 
 from bake.grids import enlarged
 from kit import gilding, landscape, widgets, worlds
-from kit.canvas import compose
+from kit.canvas import bare_icon, blank, compose, mix, tiled
 from kit.captions import GOLD, caption
 from kit.painting import PIXEL, Painting
 
@@ -19,7 +19,7 @@ class World(NamedTuple):
     name: str
     paint: Callable
     metal: tuple
-    ribbon: widgets.Ramp
+    ramp: widgets.Ramp
     # Sprite, x and height above the ground of those met there.
     cast: tuple
 
@@ -39,8 +39,9 @@ def button(world):
         art.stamp(frame, 28, VIEW_GROUND)
     for frame, x, height in world.cast:
         art.stamp(frame, x, VIEW_GROUND - height, mirror=True)
-    # The game writes the theme's number on the right of the ribbon.
-    heading = (widgets.ribbon(BUTTON[0] - 24, world.ribbon, 84), 0, 166), (caption(world.name, 5), -44, 164)
+    # The game writes the theme's number on the medal.
+    plate = widgets.riveted(widgets.slab(BUTTON[0] - 40, 96, world.ramp), 16)
+    heading = (plate, 0, 156), (caption(world.name, 5), -52, 162), (widgets.disc(96, widgets.SLATE), 146, 164)
     return compose(widgets.panel(*BUTTON, art.picture()), *heading)
 
 
@@ -52,7 +53,13 @@ def stage_background(world):
 
 
 def stage_title(world):
-    return enlarged(gilding.gilded(gilding.headline(world.name), world.metal, rim="ffe9c8"), PIXEL)
+    """A board on two ropes, long enough to leave the top of the tallest window."""
+    name = gilding.gilded(gilding.headline(world.name), world.metal, depth=2)
+    name = enlarged(name.crop(name.getbbox()), PIXEL)
+    board = widgets.riveted(widgets.card(name.width + 64, 116, widgets.WOOD, mix("b", "k", 0.25)), 18)
+    rope = tiled(bare_icon("Rope"), 16, 96)
+    ropes = ((rope, side * (board.width // 2 - 56), 96) for side in (-1, 1))
+    return compose(blank(board.width, 288), *ropes, (board, 0, 0), (name, 0, 2))
 
 
 def above_the_clouds():

@@ -22,15 +22,15 @@ CRAG = ("a98bb0", "66568a", "483c6a", "2c2244")
 def distance(art):
     landscape.sky(art, SHORE - 4, SKY)
     landscape.stars(art, 60, ((128, 34), (398, 38), (36, 30), (478, 44)))
-    landscape.sun(art, MIDDLE, 96, 33, rays=0.07)
+    landscape.sun(art, MIDDLE, 95, 35, rays=0.07)
     landscape.clouds(art, HIGH_CLOUD, (84, 58, 84), (450, 54, 70))
     landscape.clouds(art, LOW_CLOUD, (194, 96, 46), (20, 88, 64), (312, 106, 44), (440, 92, 70))
     summits = (186, 98), (326, 100), (96, 74), (404, 84), (30, 82), (474, 70)
     landscape.mountains(art, summits, SHORE, ("a864a8", "774c9c"), ("ffe0d4", "c896c8"), "f09a98", 0.75)
     masonry.bridge(art, MIDDLE - 108, MIDDLE + 108, SHORE - 8, SHORE, 12, FAR_STONE)
-    isle = ((-30, SHORE), (-24, 108), (-21, 96), (21, 96), (25, 110), (31, SHORE))
+    isle = ((-30, SHORE), (-24, 108), (-21, 91), (21, 91), (25, 110), (31, SHORE))
     landscape.crag(art, [(MIDDLE + across, y) for across, y in isle], (*FAR_STONE, FAR_ROOF[1]), 2)
-    masonry.castle(art, MIDDLE, 96, FAR_STONE, FAR_ROOF, 0.6)
+    masonry.castle(art, MIDDLE, 91, FAR_STONE, FAR_ROOF, 0.5)
     landscape.lake(art, SHORE, "6a5ab8", "fff2b8", MIDDLE)
     for x, y in ((204, 76), (213, 72)):
         art.stamp("sceneBird", x, y, haze=("77449b", 0.7))
@@ -94,5 +94,5 @@ def titled(name, top, underlined):
 
 
 def pictures():
-    yield "mainBackgroundEn.png", titled("logotypeEn", 11, underlined=True)
+    yield "mainBackgroundEn.png", titled("logotypeEn", 12, underlined=True)
     yield "mainBackgroundKr.png", titled("logotypeKr", 13, underlined=False)

@@ -48,6 +48,13 @@ def pillar(art, x):
     art.stamp("sceneTorch", x, 88)
 
 
+def daylight(art, x):
+    """What falls through a window, on the floor where a speaker stands."""
+    depth = art.y - FLOOR
+    across = art.x - x - (x - MIDDLE) * (depth - 16) / 120
+    art.tint((depth > 5) & (depth < 26) & (abs(across) < 16 + depth / 3), "ffe9c8", 0.25)
+
+
 def drapes(art):
     swag = art.y < 20 + 9 * (1 - ((art.x - MIDDLE + 22) % 44 / 22 - 1) ** 2)
     art.tint(grown(swag, 3), "k", 0.3)
@@ -71,7 +78,7 @@ def carpet(art):
 def pictures():
     art, outside = Painting(WIDTH, HEIGHT), view()
     masonry.bricks(art, art.all, WALL, 14, 7)
-    masonry.flagstones(art, FLOOR, ("f0e4dc", "b8a8b8", "8a7ca0"), 40)
+    masonry.flagstones(art, FLOOR, ("b8a8c8", "7c6c9c", "584c7c"), 40)
     art.fill(art.arch(MIDDLE, 34, 24, FLOOR), "y")
     art.ramp(art.arch(MIDDLE, 36, 22, FLOOR), art.x % 6 / 6, ("u", "27448c", "u", "1a2858"))
     for side in (-1, 1):
@@ -81,8 +88,12 @@ def pictures():
             pillar(art, MIDDLE + side * across)
             art.stamp("sceneBanner", MIDDLE + side * across, 64)
         art.tint(art.disc(MIDDLE + side * 80, 139, 19, 5), "k", 0.35)
+    # The talk box is see-through, so what lies behind it is kept in shadow.
+    art.fade(art.all, (92 - art.y) / 26, "1c1430", 0.5, 3)
     drapes(art)
     carpet(art)
+    for side in (-1, 1):
+        daylight(art, MIDDLE + side * 80)
     art.stamp("sceneThrone", MIDDLE, FLOOR - 4)
     art.fade(art.all, art.distance(MIDDLE, 100, 1.7) / 150 - 0.55, "241a38", 0.6)
     yield "openingBackground.png", art.picture(SCALE)
