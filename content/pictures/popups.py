@@ -92,6 +92,7 @@ def spotlit_cell(width, height, floor):
     art.tint(~beam, "1c1430", 0.55)
     art.fade(~beam, art.distance(middle, floor - 14) / 80 - 0.2, "k", 0.7)
     art.tint(beam, "ffe9c8", 0.2)
+    art.fade(art.all, (24 - art.y) / 14, "k", 0.9, 3)
     art.tint(art.disc(middle, floor + 8, 20, 6), "k", 0.45)
     art.stamp("pimoDazed", middle, floor + 9)
     return art.picture()

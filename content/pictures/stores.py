@@ -5,7 +5,7 @@ from bake.grids import enlarged
 from kit import hoards
 from kit.canvas import beside, blank, compose, icon, ink, mix, swapped
 from kit.captions import GOLD, LIME, PINK, both, caption
-from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, STEEL, WOOD, YELLOW, banner, button, card, panel,
+from kit.widgets import (BLUE, GREEN, ORANGE, PURPLE, RED, SKY, STEEL, WOOD, banner, button, card, panel,
                          showcase, slab, sparkles, well)
 
 COIN_PACKS = (("1,000", 0), ("5,000", 0), ("11,000", 10), ("36,000", 20), ("65,000", 30))
@@ -64,7 +64,7 @@ def starter_offer():
     yield "starterPackSmall.png", starter_pack(SKY, "SCOUT", "1,000", (enlarged(hoards.coins(1), 4), 0, 40))
     yield "starterPackMiddle.png", starter_pack(PURPLE, "RANGER", "6,000", (enlarged(hoards.coins(2), 4), 0, 40))
     yield "starterPackBig.png", starter_pack(
-        YELLOW, "CHAMPION", "15,000", (enlarged(hoards.coins(3), 3), 0, 68), (icon("Launcher", 3), 0, -4))
+        RED, "CHAMPION", "15,000", (enlarged(hoards.coins(3), 3), 0, 68), (icon("Launcher", 3), 0, -4))
 
 
 def pictures():

@@ -84,7 +84,7 @@ class AssetsTest(unittest.TestCase):
     def test_every_name_that_can_be_asked_for_is_baked(self):
         self.assertEqual((len(COSTUMES), len(ITEMS)), (16, 5), "the tables are no longer read rightly")
         as_frames = passed_to(r"(?:fromFrame|showFrame)\(([^;]*?)\)")
-        as_files = passed_to(r"(?:fromFile|showFile|MenuItem::create|Button::create|Background)\(([^;]*?)[),]")
+        as_files = passed_to(r"(?:fromFile|showFile|(?:MenuItem|Button)::create|createDoor|Background)\(([^;]*?)[),]")
         for kind, asked, baked in (("anything", self.asked, self.files | self.frames),
                                    ("frames", as_frames, self.frames),
                                    ("files", as_files | english_pictures() | layout_files(), self.files),

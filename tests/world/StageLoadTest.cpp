@@ -1,3 +1,4 @@
+#include "engine/services/Assets.h"
 #include "support/StageTest.h"
 #include "world/StageFile.h"
 
@@ -38,6 +39,18 @@ TEST(StageFileTest, OnlyTheTutorialHasVariants) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(stageFileName(c.theme, c.stage, c.market, c.language), c.file);
+    }
+}
+
+TEST_F(StageLoadTest, TheTutorialIsBakedForEveryMarketAndLanguage) {
+    using enum Language;
+    for (int market = 0; market <= static_cast<int>(MarketId::AndroidTv); ++market) {
+        for (const Language language : {English, Korean, Chinese, Portuguese}) {
+            for (const int stage : {0, 1, 2}) {
+                const std::string file = stageFileName(0, stage, static_cast<MarketId>(market), language);
+                EXPECT_TRUE(assets().locate("res/" + file)) << file;
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@ from bake.grids import enlarged
 from kit import gilding, landscape, widgets, worlds
 from kit.canvas import bare_icon, blank, compose, mix, tiled
 from kit.captions import GOLD, caption
+from kit.nature import Outdoors, cloud_bank
 from kit.painting import PIXEL, Painting
 
 SCREEN = (376, 180)
@@ -69,10 +70,9 @@ def above_the_clouds():
     landscape.clouds(art, ("9cc8f2", "74acea", "5c9ce2"), (40, 70, 60), (310, 56, 70), (150, 84, 50))
     summits = (20, 96), (92, 82), (190, 100), (286, 78), (352, 98)
     landscape.mountains(art, summits, 160, ("8ea4d8", "6a7ebc"), ("fff6ea", "bccbea"), "e8e4f4")
-    for row, tones in enumerate((("ffeedc", "e4d8ee", "c8c8ea"), ("fff8ee", "dcdcf4", "bcc4ea"), worlds.WHITE_CLOUD)):
-        base = 154 + row * 15
-        art.fill(art.y >= base - 2, tones[2])
-        landscape.clouds(art, tones, *((x, base + x % 3, 70) for x in range(row * 23 - 20, art.width + 40, 58)))
+    sea = Outdoors.within(art, seed=2)
+    for level, tones in ((34, ("fff4e4", "e4d8ee")), (20, ("fff0e8", "c8c4ea")), (4, ("e4e0f8", "a4a8dc"))):
+        cloud_bank(sea, level, tones)
     return art.picture()
 
 
