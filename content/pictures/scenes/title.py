@@ -2,6 +2,8 @@
 
 The sky between the two is left calm for the prompt, and the meadow below them for the wolf and the rabbit.
 """
+from copy import deepcopy
+
 import numpy as np
 
 from bake.grids import sprite
@@ -27,7 +29,7 @@ def distance(art):
     landscape.clouds(art, LOW_CLOUD, (194, 96, 46), (20, 88, 64), (312, 106, 44), (440, 92, 70))
     summits = (186, 98), (326, 100), (96, 74), (404, 84), (30, 82), (474, 70)
     landscape.mountains(art, summits, SHORE, ("a864a8", "774c9c"), ("ffe0d4", "c896c8"), "f09a98", 0.75)
-    masonry.bridge(art, MIDDLE - 108, MIDDLE + 108, SHORE - 8, SHORE, 12, FAR_STONE)
+    masonry.bridge(art, MIDDLE - 108, MIDDLE + 204, SHORE - 8, SHORE, 12, FAR_STONE)
     isle = ((-30, SHORE), (-24, 108), (-21, 91), (21, 91), (25, 110), (31, SHORE))
     landscape.crag(art, [(MIDDLE + across, y) for across, y in isle], (*FAR_STONE, FAR_ROOF[1]), 2)
     masonry.castle(art, MIDDLE, 91, FAR_STONE, FAR_ROOF, 0.5)
@@ -77,13 +79,9 @@ def tail(art, left, right, level):
     art.stamp("logotypeTailTip", right + 7, level + 6)
 
 
-def titled(name, top, underlined):
+def titled(scene, name, top, underlined):
     """`top` keeps the name clear of the balance bar."""
-    art = Painting(WIDTH, HEIGHT)
-    distance(art)
-    woods(art)
-    rivals(art)
-    foreground(art)
+    art = deepcopy(scene)
     logotype = gilding.gilded(gilding.shape_of(sprite(name)), depth=2, rim="ffe9c8")
     left = MIDDLE - logotype.width // 2 + gilding.MARGIN
     if underlined:
@@ -94,5 +92,8 @@ def titled(name, top, underlined):
 
 
 def pictures():
-    yield "mainBackgroundEn.png", titled("logotypeEn", 12, underlined=True)
-    yield "mainBackgroundKr.png", titled("logotypeKr", 13, underlined=False)
+    scene = Painting(WIDTH, HEIGHT)
+    for paint in (distance, woods, rivals, foreground):
+        paint(scene)
+    yield "mainBackgroundEn.png", titled(scene, "logotypeEn", 12, underlined=True)
+    yield "mainBackgroundKr.png", titled(scene, "logotypeKr", 16, underlined=False)
