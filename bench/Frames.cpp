@@ -171,8 +171,12 @@ void growth(benchmark::State& state) {
     }
 }
 
-/// A second of standing at each stage's start. A frame in which an action or timer starts, as it does when anything
-/// spawns or turns, is not quiet.
+/// Changes when anything spawns, or an action or timer starts.
+std::pair<long, std::size_t> stageActivity() {
+    return {runtime().scheduler().started(), game().getCurrentStageLayer()->entityBatch->children().size()};
+}
+
+/// A second of standing at each stage's start.
 void quietFrames(benchmark::State& state) {
     long most = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -182,11 +186,11 @@ void quietFrames(benchmark::State& state) {
             driver.step(framesInASecond);
             runtime().buildDrawList();
             for (std::size_t frame = 0; frame < framesInASecond; ++frame) {
-                const auto started = runtime().scheduler().started();
+                const auto activity = stageActivity();
                 const long before = allocations();
                 driver.step();
                 runtime().buildDrawList();
-                most = std::max(most, runtime().scheduler().started() == started ? allocations() - before : 0);
+                most = std::max(most, stageActivity() == activity ? allocations() - before : 0);
             }
         }
     }

@@ -7,7 +7,9 @@ namespace quorvane {
 namespace {
 
 constexpr int effectZ = 20;
-constexpr int hitTextZ = 100;
+constexpr int criticalZ = 100;
+/// Apart from the signs, so that a hail of both still takes two draw calls.
+constexpr int damageZ = criticalZ + 1;
 
 constexpr float floatSeconds = 1;
 constexpr float floatFadeSeconds = 0.3f;
@@ -49,19 +51,19 @@ void HelloWorld::runEffect(EffectType type, Vec2 point) {
 }
 
 void HelloWorld::showCritical(Vec2 enemyPosition) {
-    showHitText(Sprite::fromFrame("critical.png"), enemyPosition + Vec2{0, 15}, 1.5f);
+    showHitText(Sprite::fromFrame("critical.png"), enemyPosition + Vec2{0, 15}, 1.5f, criticalZ);
 }
 
 void HelloWorld::showDamage(Vec2 enemyPosition, int damage) {
     showHitText(BitmapLabel::create(formatText("%d", damage), font::damage, winSize.width, Align::Right), enemyPosition,
-                0.5f);
+                0.5f, damageZ);
 }
 
-void HelloWorld::showHitText(std::shared_ptr<Node> text, Vec2 position, float scale) {
+void HelloWorld::showHitText(std::shared_ptr<Node> text, Vec2 position, float scale, int z) {
     text->setScale(scale);
     text->run(easeIn(moveBy(floatSeconds, {0, 25}), 0.3f));
     text->run(thenRemove(fadeLate()));
-    tileMap->addChildAt(std::move(text), position, hitTextZ);
+    tileMap->addChildAt(std::move(text), position, z);
 }
 
 void HelloWorld::showCoinCount(Vec2 position, int count) {

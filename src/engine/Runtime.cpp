@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/graphics/Atlas.h"
 #include "engine/graphics/Display.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/SceneStack.h"
@@ -23,7 +24,8 @@ struct Runtime::Systems {
     explicit Systems(const RuntimeOptions& options) : store(options.dataFolder), assets(options.assetFolders) {}
 
     std::optional<Display> display;
-    DrawList drawList;
+    Atlas atlas;
+    DrawList drawList{&atlas};
     Mailbox mailbox;
     Store store;
     Assets assets;
@@ -136,6 +138,7 @@ void Runtime::finishFrame(float dt) {
     if (scenes().hasPendingChange()) {
         input().cancelTouches();
         assets().unloadLargePictures();
+        systems_->atlas.clear();
     }
     scenes().finishFrame(dt);
     scheduler().releaseRemoved();

@@ -293,7 +293,7 @@ private:
     int wound(Droppable& enemy, int power);
     void showCritical(Vec2 enemyPosition);
     void showDamage(Vec2 enemyPosition, int damage);
-    void showHitText(std::shared_ptr<Node> text, Vec2 position, float scale);
+    void showHitText(std::shared_ptr<Node> text, Vec2 position, float scale, int z);
     void dropCoins(int count, int fiveCoinPercent, Vec2 from);
     Droppable& toss(std::shared_ptr<Droppable> loot, Vec2 from);
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/Display.h"
 
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/Atlas.h"
 
 #include <SDL.h>
 
@@ -106,6 +106,9 @@ void Display::clear() {
 }
 
 int Display::draw(const DrawList& list) {
+    if (list.atlas()) {
+        list.atlas()->upload(renderer_);
+    }
     const Transform toPixels = fit(list.view(), outputSize());
     pixelPositions_.clear();
     for (const Vertex& vertex : list.vertices()) {
@@ -176,8 +179,7 @@ Image Display::capture(Texture* target) {
     SDL_SetRenderTarget(renderer_.get(), target ? target->upload(renderer_) : nullptr);
     const SDL_Rect all = wholePixels({0, 0, outputSize().width, outputSize().height});
     Image image{all.w, all.h, std::vector<Color>(static_cast<std::size_t>(all.w) * all.h)};
-    SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                         all.w * static_cast<int>(sizeof(Color)));
+    SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.pitch());
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     if (!target) {
         std::ranges::transform(image.pixels, image.pixels.begin(), [](Color pixel) { return pixel.withAlpha(255); });

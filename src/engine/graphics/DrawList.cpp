@@ -1,6 +1,6 @@
 #include "engine/graphics/DrawList.h"
 
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/Atlas.h"
 
 #include <algorithm>
 
@@ -9,11 +9,33 @@ namespace {
 
 /// Keeps the edge of a quad from sampling the neighbouring tile or frame.
 constexpr float texelInset = 1.0f / 64;
+/// Enough for a busy stage, so that the list does not grow in play.
+constexpr std::size_t usualVertices = 8192;
+constexpr std::size_t usualBatches = 64;
 
 /// Anticlockwise from the bottom left.
 std::array<Vec2, 4> cornersOf(const Transform& toView, const Rect& box) {
     return {toView({box.x, box.y}), toView({box.right(), box.y}), toView({box.right(), box.top()}),
             toView({box.x, box.top()})};
+}
+
+/// In the order of cornersOf. `area` counts from `origin`, downwards.
+std::array<Vec2, 4> uvsOf(const Rect& area, Vec2 origin, Size texture, Mirror mirror) {
+    const float left = (origin.x + area.x + texelInset) / texture.width;
+    const float right = (origin.x + area.x + area.width - texelInset) / texture.width;
+    const float top = (origin.y + area.y + texelInset) / texture.height;
+    const float bottom = (origin.y + area.y + area.height - texelInset) / texture.height;
+    std::array<Vec2, 4> uvs{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+    if (mirror.transposed) {
+        std::swap(uvs[0], uvs[2]);
+    }
+    if (mirror.x) {
+        uvs = {uvs[1], uvs[0], uvs[3], uvs[2]};
+    }
+    if (mirror.y) {
+        uvs = {uvs[3], uvs[2], uvs[1], uvs[0]};
+    }
+    return uvs;
 }
 
 } // namespace
@@ -24,6 +46,8 @@ void DrawList::reset(Size view, float pixelsPerPoint) {
     clip_ = {0, 0, view.width, view.height};
     vertices_.clear();
     batches_.clear();
+    vertices_.reserve(usualVertices);
+    batches_.reserve(usualBatches);
 }
 
 void DrawList::picture(Texture& texture, const Rect& area, const Transform& toView, const Rect& box, Color color,
@@ -32,22 +56,9 @@ void DrawList::picture(Texture& texture, const Rect& area, const Transform& toVi
     if (color.a == 0 || isClippedAway(corners)) {
         return;
     }
-    const Size size = texture.size();
-    const float left = (area.x + texelInset) / size.width;
-    const float right = (area.x + area.width - texelInset) / size.width;
-    const float top = (area.y + texelInset) / size.height;
-    const float bottom = (area.y + area.height - texelInset) / size.height;
-    Corners uvs{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
-    if (mirror.transposed) {
-        std::swap(uvs[0], uvs[2]);
-    }
-    if (mirror.x) {
-        uvs = {uvs[1], uvs[0], uvs[3], uvs[2]};
-    }
-    if (mirror.y) {
-        uvs = {uvs[3], uvs[2], uvs[1], uvs[0]};
-    }
-    add(&texture, blend, corners, uvs, color);
+    const std::optional<Vec2> onPage = atlas_ ? atlas_->place(texture) : std::nullopt;
+    Texture& source = onPage ? atlas_->page() : texture;
+    add(&source, blend, corners, uvsOf(area, onPage.value_or(Vec2{}), source.size(), mirror), color);
 }
 
 void DrawList::fill(const Transform& toView, const Rect& box, Color color) {

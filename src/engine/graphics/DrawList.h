@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Atlas;
 class Texture;
 
 enum class Blend { Normal, Additive };
@@ -37,6 +38,8 @@ struct Mirror {
 /// What one frame shows, as quads in design points. It keeps its memory from frame to frame.
 class DrawList {
 public:
+    explicit DrawList(Atlas* atlas = nullptr) : atlas_(atlas) {}
+
     /// Starts over. Text is rasterised for `pixelsPerPoint`.
     void reset(Size view, float pixelsPerPoint);
 
@@ -54,6 +57,7 @@ public:
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& clip) { clip_ = clip; }
 
+    Atlas* atlas() const { return atlas_; }
     Size view() const { return view_; }
     float pixelsPerPoint() const { return pixelsPerPoint_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -65,6 +69,7 @@ private:
     bool isClippedAway(const Corners& corners) const;
     void add(Texture* texture, Blend blend, const Corners& corners, const Corners& uvs, Color color);
 
+    Atlas* atlas_;
     Size view_;
     float pixelsPerPoint_ = 1;
     Rect clip_;

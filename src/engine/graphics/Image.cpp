@@ -32,8 +32,7 @@ std::optional<Image> Image::read(const std::string& path) {
 }
 
 bool Image::writePng(const std::string& path) const {
-    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
-                                                          width * static_cast<int>(sizeof(Color)),
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32, pitch(),
                                                           SDL_PIXELFORMAT_RGBA32));
     return view && IMG_SavePNG(view.get(), path.c_str()) == 0;
 }

@@ -18,6 +18,7 @@ struct Image {
     static std::optional<Image> read(const std::string& path);
     bool writePng(const std::string& path) const;
 
+    int pitch() const { return width * static_cast<int>(sizeof(Color)); }
     Color at(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }
 };
 

@@ -29,31 +29,31 @@ SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer) {
             setFilter(filter_);
         }
         failed_ = !uploaded_;
-        image_.reset();
     }
     return uploaded_.get();
 }
 
-SDL_Texture* Texture::createOn(SDL_Renderer* renderer) {
-    if (!path_.empty()) {
-        image_ = Image::read(path_);
-        if (!image_) {
-            return nullptr;
-        }
+Image Texture::pixels() const {
+    const auto width = static_cast<int>(size_.width);
+    const auto height = static_cast<int>(size_.height);
+    auto image = path_.empty() ? image_ : Image::read(path_);
+    if (image && image->width == width && image->height == height) {
+        return std::move(*image);
     }
-    const int access = image_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET;
-    if (!image_) {
-        const auto width = static_cast<int>(size_.width);
-        const auto height = static_cast<int>(size_.height);
-        image_ = Image{width, height, std::vector(static_cast<std::size_t>(width) * height, black.withAlpha(0))};
-    }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, image_->width, image_->height);
+    return {width, height, std::vector(static_cast<std::size_t>(width) * height, black.withAlpha(0))};
+}
+
+SDL_Texture* Texture::createOn(SDL_Renderer* renderer) const {
+    const int access = isTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, static_cast<int>(size_.width),
+                                             static_cast<int>(size_.height));
     if (!texture) {
-        logError("cannot make a texture of %d x %d %s: %s", image_->width, image_->height, path_.c_str(),
+        logError("cannot make a texture of %.0f x %.0f %s: %s", size_.width, size_.height, path_.c_str(),
                  SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, image_->pixels.data(), image_->width * static_cast<int>(sizeof(Color)));
+    const Image image = pixels();
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.pitch());
     return texture;
 }
 

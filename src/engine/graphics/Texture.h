@@ -15,8 +15,13 @@ namespace engine {
 enum class Filter { Smooth, Nearest };
 
 /// A picture that can be drawn. It is decoded and uploaded when first drawn, so the rules run without a display.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    struct AtlasPlace {
+        int edition = 0;
+        std::optional<Vec2> corner;
+    };
+
     Texture(std::string path, Size size);
     explicit Texture(Image image);
     /// A clear picture to draw into.
@@ -25,13 +30,21 @@ public:
     Size size() const { return size_; }
     void setFilter(Filter filter);
 
-    /// Null when the picture cannot be had.
+    /// Clear where the file cannot be read.
+    Image pixels() const;
+    bool canShareAPage() const { return filter_ == Filter::Smooth && !isTarget(); }
+
+    /// Null when the renderer cannot make it.
     SDL_Texture* upload(const std::shared_ptr<SDL_Renderer>& renderer);
     /// Frees the memory of a picture that can be read from its file again.
     void unload();
 
+    /// Kept by the atlas.
+    AtlasPlace atlasPlace;
+
 private:
-    SDL_Texture* createOn(SDL_Renderer* renderer);
+    bool isTarget() const { return path_.empty() && !image_; }
+    SDL_Texture* createOn(SDL_Renderer* renderer) const;
 
     std::string path_;
     std::optional<Image> image_;

@@ -9,6 +9,8 @@ namespace {
 
 /// From the top edge to the middle of the hearts, the key and the stars.
 constexpr float rowDrop = 21;
+/// The bar and what it shows of the sheets lie behind the picture files, which then share one draw call.
+constexpr int barZ = -1;
 constexpr int roomyHeartCount = 5;
 constexpr float roomyHeartStep = 44;
 constexpr float crowdedHeartStep = 24;
@@ -21,16 +23,16 @@ bool hasTopBar() {
 } // namespace
 
 void HudLayer::addTopBar() {
-    Sprite* bar = addChildAt(Sprite::fromFile("blackSquare.png"), {winSize.width / 2, winSize.height - 15}, -1);
+    Sprite* bar = addChildAt(Sprite::fromFile("blackSquare.png"), {winSize.width / 2, winSize.height - 15}, barZ);
     bar->setScale(winSize.width, 60);
     bar->setVisible(hasTopBar());
 }
 
 void HudLayer::addCoinCount() {
-    coinLabel = addChildAt(makeHudLabel("", 4), Vec2{winSize.width - 10, winSize.height - 25} - inset);
+    coinLabel = addChildAt(makeHudLabel("", 4), Vec2{winSize.width - 10, winSize.height - 25} - inset, barZ);
     coinLabel->setAnchor({1, 0.5f});
     coinLabel->setColor(hasTopBar() ? white : black);
-    coinIcon = addChild(Sprite::fromFrame("goldCoin1.png"));
+    coinIcon = addChild(Sprite::fromFrame("goldCoin1.png"), barZ);
     coinIcon->setScale(3.2f);
     updateCoin(game().getCoin());
 }
@@ -51,7 +53,7 @@ void HudLayer::initializeSreen(int heartCount) {
         slot->setScale(0.3f);
         place.x += 60;
     }
-    keySlot = addChildAt(Sprite::fromFrame("keyEmpty.png"), middle - Vec2{24, 0});
+    keySlot = addChildAt(Sprite::fromFrame("keyEmpty.png"), middle - Vec2{24, 0}, barZ);
     keySlot->setRotation(-90);
     keySlot->setScale(3.4f);
 }
@@ -76,7 +78,7 @@ void HudLayer::drawHearts(int count) {
         auto heart = Sprite::fromFrame("heart.png");
         heart->setScale(4);
         place.x += step + heart->size().width / 2;
-        hearts.push_back(addChildAt(heart, place));
+        hearts.push_back(addChildAt(heart, place, barZ));
     }
 }
 
