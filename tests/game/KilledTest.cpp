@@ -36,7 +36,7 @@ const std::vector<Purchase> spree{
     {{}, "press 2000", {{"B_Sg", 1}, {"CCnt", 2000}}},
     {{"press coinTopButton.png", "step 30"}, "press 10", {{"CCnt", -1000}, {"GCnt", 10}}},
     {{"step 30", "press yesButton.png", "step 30", "press yellowCloseButton.png", "step 30", "press gemTopButton.png",
-      "step 30", "press FREE"}, "host answer ok", {{"GCnt", -360}}},
+      "step 30", "press FREE"}, "host answer ok", {{"GCnt", -110}}},
 };
 // clang-format on
 
