@@ -13,6 +13,7 @@ constexpr float costPerLooseStar = 30;
 constexpr int gunRangeInCells = 9;
 constexpr int safeRangeInCells = 3;
 constexpr std::size_t mostStrandingsNamed = 6;
+constexpr std::array errandNames{"star", "key", "Goliath"};
 
 std::string nameOf(Cell cell) {
     return formatText("%d,%d", cell.column, cell.row);
@@ -41,10 +42,16 @@ ErrandGuide::ErrandGuide(const HelloWorld& stage, const Chart& chart)
 }
 
 std::vector<ErrandGuide::Errand> ErrandGuide::errandsLeft(const HelloWorld& stage) {
+    using enum Errand::Kind;
     std::vector<Errand> left;
     for (const Sprite& pickup : stage.pickups) {
         if (pickup.tag() == tagOf(PickupTag::Key) || pickup.tag() == tagOf(PickupTag::Star)) {
-            left.push_back({Cell::at(pickup.position()), pickup.tag() == tagOf(PickupTag::Key)});
+            left.push_back({Cell::at(pickup.position()), pickup.tag() == tagOf(PickupTag::Key) ? Key : Star});
+        }
+    }
+    for (const Sprite& helper : stage.helpers) {
+        if (helper.tag() == tagOf(HelperTag::Goliath)) {
+            left.push_back({Cell::at(helper.position()), Goliath});
         }
     }
     return left;
@@ -67,7 +74,9 @@ void ErrandGuide::planRounds() {
 float ErrandGuide::distanceLeft(const HelloWorld& stage, const Place& place) {
     std::size_t left = 0;
     for (const Errand& errand : errandsLeft(stage)) {
-        left |= std::size_t{1} << (std::ranges::find(errands, errand.cell, &Errand::cell) - errands.begin());
+        for (std::size_t i = 0; i < errands.size(); ++i) {
+            left |= errands[i].is(errand) ? std::size_t{1} << i : 0;
+        }
     }
     return chart.lookUp(rounds[left], place);
 }
@@ -80,7 +89,7 @@ std::vector<std::string> ErrandGuide::complaints() const {
         }
     };
     for (const Errand& errand : errands) {
-        check(errand.isKey ? "key" : "star", errand.cell);
+        check(errandNames[static_cast<std::size_t>(errand.kind)], errand.cell);
     }
     check("door", door);
     if (found.empty() && rounds.back()[0] == Chart::unreachable) {
@@ -90,7 +99,7 @@ std::vector<std::string> ErrandGuide::complaints() const {
 }
 
 std::vector<std::string> ErrandGuide::strandings() const {
-    const auto key = std::ranges::find(errands, true, &Errand::isKey);
+    const auto key = std::ranges::find(errands, Errand::Kind::Key, &Errand::kind);
     if (key == errands.end()) {
         return {};
     }

@@ -21,7 +21,7 @@ public:
     virtual std::vector<std::string> complaints() const { return {}; }
 };
 
-/// The shortest round of the stars and the key that ends at the door.
+/// The shortest round of the stars, the key and the Goliath that ends at the door.
 class ErrandGuide : public Guide {
 public:
     ErrandGuide(const HelloWorld& stage, const Chart& chart);
@@ -31,8 +31,16 @@ public:
 
 private:
     struct Errand {
+        enum class Kind { Star, Key, Goliath };
+
         Cell cell;
-        bool isKey;
+        Kind kind;
+
+        /// A parked Goliath has yet to settle when the stage starts, so its row tells nothing.
+        bool is(const Errand& other) const {
+            return kind == other.kind &&
+                   (kind == Kind::Goliath ? cell.column == other.cell.column : cell == other.cell);
+        }
     };
 
     static std::vector<Errand> errandsLeft(const HelloWorld& stage);

@@ -16,6 +16,8 @@ constexpr float costPerMoveAtBoss = -0.6f;
 constexpr float costPerEnemyEnergy = 0.03f;
 constexpr float rewardPerCoin = 0.7f;
 constexpr float costOffTheChart = 6;
+/// A run should prove the ride too, so it leaves the Goliath only where the ride is over.
+constexpr float rewardForRiding = 30;
 
 constexpr int longestRunInMoves = 3000;
 constexpr std::size_t mostSnapshots = 2500;
@@ -24,6 +26,9 @@ constexpr int milestoneEvery = 32;
 constexpr Size sightOfGun{170, 56};
 constexpr float nearPoints = 130;
 constexpr float swimSpeedGrain = 12;
+/// A trap shows nothing of how long it will go on, so the wait beside it is told apart by the clock.
+constexpr int movesPerBeat = 3;
+constexpr int beatsToWaitOut = 6;
 
 bool isWithin(Vec2 offset, Size range) {
     return std::abs(offset.x) < range.width && std::abs(offset.y) < range.height;
@@ -69,8 +74,8 @@ public:
 
 } // namespace
 
-Search::Search(Driver& driver, const HelloWorld& stage, const Chart& chart, Guide& guide)
-    : driver(driver), stage(stage), chart(chart), guide(guide) {
+Search::Search(Driver& driver, const HelloWorld& stage, const Chart& chart, Guide& guide, Fire fire)
+    : driver(driver), stage(stage), chart(chart), guide(guide), fire(fire) {
     State& start = states.emplace_back();
     start.energy = stage.player->energy;
     start.distance = std::min(guide.distanceLeft(stage, chart.placeOfHero(stage)), 1e4f);
@@ -165,7 +170,7 @@ void Search::play(Move previous, Move move) {
 std::vector<Move> Search::movesWorthTrying() {
     const Droppable& hero = *stage.player;
     const Place place = chart.placeOfHero(stage);
-    const Move rest = hasSomethingToShoot(stage) ? Move().tapping(Key::Fire) : Move();
+    const Move rest = fire == Fire::AtWill && hasSomethingToShoot(stage) ? Move().tapping(Key::Fire) : Move();
     const std::array runs{rest.holding(Key::Right), rest.holding(Key::Left), rest};
 
     std::vector<Move> moves(runs.begin(), runs.end());
@@ -207,7 +212,8 @@ Search::State Search::judge(int parent, Move move) {
     const float wounds = (static_cast<float>(state.heartsLost) + missing * missing) / 2;
     state.cost = state.distance + wounds * costOfFirstHeart * (hasMovingBoss(stage) ? costOfBossHeartFactor : 1) +
                  static_cast<float>(state.depth) * (hasMovingBoss(stage) ? costPerMoveAtBoss : costPerMove) +
-                 enemyEnergy(stage) * costPerEnemyEnergy - static_cast<float>(game().getCoin()) * rewardPerCoin;
+                 enemyEnergy(stage) * costPerEnemyEnergy - static_cast<float>(game().getCoin()) * rewardPerCoin -
+                 (stage.player->vehicle == VehicleType::Goliath ? rewardForRiding : 0);
     return state;
 }
 
@@ -239,7 +245,7 @@ std::uint64_t Search::situation(int depth) const {
     }
     for (const Trap& trap : stage.traps) {
         if (hero.onGround && distance(trap.position(), hero.position()) < nearPoints / 2) {
-            digest.add(trap.active);
+            digest.add(trap.active ? 1 + depth / movesPerBeat % beatsToWaitOut : 0);
         }
     }
     return digest.bits;

@@ -26,8 +26,10 @@ public:
         bool hasKey = false;
     };
 
+    enum class Fire { AtWill, Never };
+
     /// The driver has just started `stage`.
-    Search(Driver& driver, const HelloWorld& stage, const Chart& chart, Guide& guide);
+    Search(Driver& driver, const HelloWorld& stage, const Chart& chart, Guide& guide, Fire fire);
 
     /// Gives up after trying that many moves.
     Outcome run(int patience);
@@ -63,6 +65,7 @@ private:
     const HelloWorld& stage;
     const Chart& chart;
     Guide& guide;
+    Fire fire;
     Snapshots snapshots;
     std::deque<State> states;
     std::deque<int> statesWithSnapshots;

@@ -29,6 +29,7 @@ struct Request {
     std::string runsFolder = "tests/runs";
     int seed = 1;
     int patience = 150000;
+    bool holdFire = false;
 };
 
 std::string opening(Stage stage, int seed) {
@@ -66,7 +67,8 @@ int solve(const Request& request) {
         std::cout << request.name << ": " << complaint << std::endl;
     }
 
-    const Search::Outcome outcome = Search(driver, world, chart, *guide).run(request.patience);
+    const auto fire = request.holdFire ? Search::Fire::Never : Search::Fire::AtWill;
+    const Search::Outcome outcome = Search(driver, world, chart, *guide, fire).run(request.patience);
     const int seconds = static_cast<int>(outcome.moves.size()) * framesPerMove / 60;
     const std::string summary =
         formatText("%d s, %d coins, hearts lost: %d", seconds, outcome.coins, outcome.heartsLost);
@@ -96,6 +98,7 @@ int main(int argc, char** argv) try {
     app.add_option("--runs", request.runsFolder, "Where the run goes")->capture_default_str();
     app.add_option("--seed", request.seed, "The run's seed; another one gives another search")->capture_default_str();
     app.add_option("--patience", request.patience, "How many moves to try before giving up")->capture_default_str();
+    app.add_flag("--hold-fire", request.holdFire, "Win without a shot");
     const auto earlyExit = quorvane::parseCommandLine(app, argc, argv);
     return earlyExit ? *earlyExit : quorvane::solve::solve(request);
 } catch (const std::exception& error) {
