@@ -8,6 +8,7 @@ import sys
 import tempfile
 import unittest
 import zlib
+from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 from xml.etree import ElementTree
@@ -17,6 +18,7 @@ sys.path.insert(0, str(ROOT / "tools"))
 
 from bake import stages
 from bake.source import Line, SourceError
+from bake.stages.legend import MARKERS, SWITCH_DOORS
 
 ASSETS = Path(os.environ.get("QUORVANE_ASSETS", ROOT / "build/assets"))
 SOUND_STAGE = """An idea
@@ -62,8 +64,12 @@ REFUSALS = [
 ]
 
 
+def lines_of(path, text):
+    return [Line(path, number, row) for number, row in enumerate(text.splitlines(), 1)]
+
+
 def checked(text):
-    return stages.checked([Line(Path("1-4.txt"), number, row) for number, row in enumerate(text.splitlines(), 1)])
+    return stages.checked(lines_of(Path("1-4.txt"), text))
 
 
 def properties_of(element):
@@ -101,6 +107,12 @@ class StagesTest(unittest.TestCase):
                 self.assertEqual(properties_at(root, layer, x, y), expected)
         door = properties_of(root.find("objectgroup/object[@name='TriggerDoor1']"))
         self.assertEqual(door, {"x": "11", "y": str(int(root.get("height")) - 6), "Open": "true"})
+
+    def test_everything_in_the_legend_is_met_in_three_stages(self):
+        uses = Counter()
+        for path in (ROOT / "content/stages").glob("*.txt"):
+            uses.update(set(stages.text.parse(lines_of(path, path.read_text("utf-8"))).cells.values()))
+        self.assertEqual([character for character in (*MARKERS, *SWITCH_DOORS) if uses[character] < 3], [])
 
     def test_tiled_draws_every_baked_map(self):
         maps = sorted((ASSETS / "res").glob("*.tmx"))

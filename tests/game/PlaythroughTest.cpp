@@ -1,3 +1,4 @@
+#include "core/Achievements.h"
 #include "core/LanguageManager.h"
 #include "frontend/FrontendTest.h"
 #include "support/RecordedRun.h"
@@ -108,6 +109,11 @@ TEST_F(Playthrough, FromAnEmptySaveThroughAllSeventyStagesToTheCredits) {
         }
     }
     EXPECT_EQ(store().getInt(saved::totalStars, 0), allStars);
+    // The stages give each of these a chance, and a stage can be played again.
+    using enum AchievementId;
+    for (const auto id : {BeastHunter, Batman, SlowSlowQuick, FisherMan, MonsterHunter, QueenBee, BulletKeeper}) {
+        EXPECT_GT(store().getInt(achievement(id).key, 0), 0) << achievement(id).serviceId;
+    }
 
     ASSERT_TRUE(tapUntil([] { return sees("girlFace.png"); }));
     ASSERT_TRUE(tapUntil([] { return sees("creditImage.png"); }));
