@@ -21,6 +21,7 @@ class Halls:
                 self.raise_pillar(x, rows)
             middle = x + BAY_COLUMNS // 2
             for rows in self.storeys(middle):
+                self.plant_reef(middle, rows[0])
                 self.fill_bay(middle, rows)
 
     def is_wall(self, x, y):
@@ -47,12 +48,22 @@ class Halls:
             if self.land.typed(x, y) == WALL and not (self.is_furnished(x, y - 1) or self.is_furnished(x, y + 1)):
                 self.add("Sconce", x, (y - 1) * CELL)
 
+    def piece_for(self, family, x, turn):
+        """Neighbouring bays take a family's pieces in turn, so that no two alike stand side by side."""
+        index = (x // BAY_COLUMNS + self.land.stage.number + turn) % len(self.theme.family(family))
+        return f"{family}{index + 1}"
+
+    def plant_reef(self, x, y):
+        name = self.piece_for("Reef", x, y)
+        cells = [cell for cell, _ in covered(self.theme.part(name), x, y * CELL)]
+        is_sunken = all(self.land.terrain(*cell) == WATER or self.land.is_solid(*cell) for cell in cells)
+        if is_sunken and all(self.land.is_solid(column, y - 1) for column, _ in cells):
+            self.add(name, x, y * CELL)
+
     def fill_bay(self, x, rows):
-        """Neighbouring bays take the theme's pieces in turn, so that no two alike stand side by side."""
-        count, y = len(self.theme.family("Bay")), rows[0] + (len(rows) > LEAST_PILLAR_ROWS)
-        turn = x // BAY_COLUMNS + self.land.stage.number + rows[0]
+        y, turn = rows[0] + (len(rows) > LEAST_PILLAR_ROWS), rows[0]
         while y <= rows[-1]:
-            name = f"Bay{turn % count + 1}"
+            name = self.piece_for("Bay", x, turn)
             cells = [cell for cell, _ in covered(self.theme.part(name), x, y * CELL)]
             if all(self.is_bare(*cell) for cell in cells):
                 self.add(name, x, y * CELL)

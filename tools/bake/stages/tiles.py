@@ -63,6 +63,12 @@ def add_edge(tile, part, side, column=0):
     tile.alpha_composite(part, place, (left, 0))
 
 
+def rub_out(tile, part, side):
+    mask = blank()
+    add_edge(mask, part, side)
+    tile.paste(blank(), mask=mask)
+
+
 def corner_pixel(corner, across, down):
     return across if corner[0] < 0 else CELL - 1 - across, down if corner[1] > 0 else CELL - 1 - down
 
@@ -183,6 +189,9 @@ class Painter:
         for side, kind in edges:
             if part := self.theme.part(kind + side):
                 add_edge(tile, part, side)
+        for side, kind in edges:
+            if kind == "Rim" and (part := self.theme.part("Fray" + side)):
+                rub_out(tile, part, side)
         return tile
 
     @cache
