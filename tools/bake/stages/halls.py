@@ -33,7 +33,7 @@ class Halls:
         return [list(rows) for is_wall, rows in runs if is_wall]
 
     def raise_pillar(self, x, rows):
-        if len(rows) < LEAST_PILLAR_ROWS:
+        if len(rows) < LEAST_PILLAR_ROWS or any(self.is_furnished(x, y) for y in rows):
             return
         shaft_rows = self.theme.repeat("Pillar")[1]
         for y in rows:
@@ -45,7 +45,7 @@ class Halls:
         if self.land.is_solid(x, rows[-1] + 1):
             self.add("PillarHead", x, (rows[-1] + 1) * CELL - self.theme.part("PillarHead").height)
         for y in rows[LOWEST_SCONCE_ROW:-1:SCONCE_ROWS]:
-            if self.land.typed(x, y) == WALL and not (self.is_furnished(x, y - 1) or self.is_furnished(x, y + 1)):
+            if self.land.typed(x, y) == WALL:
                 self.add("Sconce", x, (y - 1) * CELL)
 
     def piece_for(self, family, x, turn):
