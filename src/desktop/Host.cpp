@@ -1,9 +1,12 @@
 #include "desktop/Host.h"
 
 #include "core/GameApp.h"
+#include "core/GameManager.h"
 #include "desktop/SettingsFile.h"
+#include "engine/scene/Input.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace quorvane {
 namespace {
@@ -21,7 +24,7 @@ engine::RuntimeOptions runtimeOptions(const HostOptions& options) {
 }
 
 HostSettings hostSettings(const HostOptions& options) {
-    HostSettings settings = options.dataFolder.empty() ? HostSettings{} : readSettingsFile(options.dataFolder);
+    HostSettings settings = readSettingsFile(options.dataFolder);
     if (!options.timeService.empty()) {
         settings.timeService = options.timeService;
     }
@@ -38,7 +41,17 @@ Host::Host(const HostOptions& options) : runtime(runtimeOptions(options)), stand
 void Host::step() {
     if (runtime.isLoopRunning()) {
         standIns.update();
+        repeatKeysWhenPlayStarts();
         runtime.step();
+    }
+}
+
+// The game forgets its keys at a stage's start and hears none between scenes, but the player still holds them.
+void Host::repeatKeysWhenPlayStarts() {
+    const bool playing = runtime.input().isOpen() && game().stageRunning;
+    if (!std::exchange(wasPlaying, playing) && playing) {
+        gamepad.repeatHeld();
+        keyboard.repeatHeld();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/Gamepad.h"
 #include "desktop/Keyboard.h"
 #include "desktop/Options.h"
 #include "desktop/StandIns.h"
@@ -17,6 +18,12 @@ public:
     engine::Runtime runtime;
     StandIns standIns;
     Keyboard keyboard;
+    Gamepad gamepad;
+
+private:
+    void repeatKeysWhenPlayStarts();
+
+    bool wasPlaying = false;
 };
 
 } // namespace quorvane

@@ -15,13 +15,23 @@ DesktopKey hudKey(Key key) {
     return hudKeys.at(static_cast<std::size_t>(key));
 }
 
+void pressOnHud(Key key) {
+    HudLayer* hud = game().getHudLayer();
+    if (key != Key::Back && hud && hud->isRunning() && runtime().input().isOpen()) {
+        hud->keyDown(hudKey(key));
+    }
+}
+
 } // namespace
 
 void Keyboard::press(Key key) {
     held.insert(key);
-    HudLayer* hud = game().getHudLayer();
-    if (key != Key::Back && hud && hud->isRunning() && runtime().input().isOpen()) {
-        hud->keyDown(hudKey(key));
+    pressOnHud(key);
+}
+
+void Keyboard::repeatHeld() const {
+    for (const Key key : held) {
+        pressOnHud(key);
     }
 }
 

@@ -11,6 +11,7 @@ class Keyboard {
 public:
     void press(Key key);
     void release(Key key);
+    void repeatHeld() const;
     /// Lets go without acting, as when the window loses the focus.
     void releaseAll();
 

@@ -56,10 +56,6 @@ public:
             return;
         }
         tell(&PurchaseListener::onInitialized, true);
-        if (!host_.storeReachable_) {
-            tell(&PurchaseListener::onProductRequestFailure, "the test store cannot be reached");
-            return;
-        }
         std::vector<Product> products;
         for (const char* name : storeCatalogue) {
             products.push_back(testProduct(name));

@@ -46,8 +46,6 @@ public:
     /// Gives the last answer once more, as a real service may; false when there was none.
     bool answerAgain();
     void setSignedIn(bool signedIn) { signedIn_ = signedIn; }
-    /// Whether a request for the product list succeeds.
-    void setStoreReachable(bool reachable) { storeReachable_ = reachable; }
     /// Stops the device's clock at that time.
     void setDeviceTime(std::time_t time) { deviceTime_ = time; }
     const Requests& requests() const { return requests_; }
@@ -75,7 +73,6 @@ private:
     Requests requests_;
     bool held_ = false;
     bool signedIn_ = false;
-    bool storeReachable_ = true;
     std::optional<std::time_t> deviceTime_;
     std::unique_ptr<Services> services_;
 };

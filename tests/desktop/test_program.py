@@ -45,8 +45,12 @@ class CommandLine(unittest.TestCase):
             self.assertIn(word, result.stdout)
 
     def test_a_bad_option_or_no_display_gives_one_line(self):
-        cases = [(["--size", "12"], "--size"), (["--language", "xx"], "--language"), (["--what"], "--what"), ([], "display")]
-        for arguments, word in cases:
+        for arguments, word in [
+            (["--size", "12"], "--size"),
+            (["--language", "xx"], "--language"),
+            (["--what"], "--what"),
+            ([], "display"),
+        ]:
             with self.subTest(arguments):
                 result = self.run_program(*arguments)
                 self.assertGreater(result.returncode, 0)

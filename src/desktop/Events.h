@@ -1,12 +1,9 @@
 #pragma once
 
-#include "core/Codes.h"
 #include "desktop/Host.h"
 #include "engine/scene/Touch.h"
 
 #include <SDL.h>
-
-#include <set>
 
 namespace quorvane {
 
@@ -27,12 +24,9 @@ private:
     void onPadButton(const SDL_ControllerButtonEvent& event);
     void onPadAxis(const SDL_ControllerAxisEvent& event);
     void setKey(Key key, bool down);
-    void setPadKey(GamepadKey key, bool down);
-    void releasePad();
     engine::Vec2 mousePoint(int x, int y);
 
     Host& host;
-    std::set<GamepadKey> heldPadKeys;
 };
 
 } // namespace quorvane

@@ -1,4 +1,4 @@
-#include "desktop/program/Events.h"
+#include "desktop/Events.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Display.h"
 #include "engine/services/Audio.h"
@@ -14,6 +14,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int defaultWidth = 1280;
+constexpr int defaultHeight = 720;
 /// After a longer stall the game goes on from where it was, rather than racing to catch up.
 constexpr int mostStepsPerDraw = 4;
 
@@ -47,15 +49,18 @@ void showFrame(engine::Runtime& runtime) {
     runtime.display().present();
 }
 
+/// In the background there is nothing else to do, so there it waits for one.
+bool takeEvent(const engine::Runtime& runtime, SDL_Event& event) {
+    return !runtime.isQuitting() && (runtime.isLoopRunning() ? SDL_PollEvent(&event) : SDL_WaitEvent(&event));
+}
+
 void runFrames(Host& host) {
     const auto interval =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(host.runtime.frameInterval()));
     Events events(host);
     Clock::time_point nextStep = Clock::now();
     while (!host.runtime.isQuitting()) {
-        SDL_Event event;
-        while (host.runtime.isLoopRunning() ? SDL_PollEvent(&event)
-                                            : !host.runtime.isQuitting() && SDL_WaitEvent(&event)) {
+        for (SDL_Event event; takeEvent(host.runtime, event);) {
             events.handle(event);
         }
         const Clock::time_point now = Clock::now();
@@ -89,8 +94,8 @@ int play(HostOptions options) {
 
 int run(int argc, char** argv) {
     HostOptions options;
-    options.width = 1280;
-    options.height = 720;
+    options.width = defaultWidth;
+    options.height = defaultHeight;
     options.language = localeLanguage();
 
     CLI::App app("Quorvane, a run-and-shoot platform game.", "quorvane");

@@ -1,6 +1,6 @@
-#include "desktop/program/Events.h"
+#include "desktop/Events.h"
 
-#include "core/GameManager.h"
+#include "core/Prelude.h"
 #include "engine/graphics/Display.h"
 #include "engine/scene/Input.h"
 
@@ -12,7 +12,7 @@ namespace {
 constexpr int mouseFinger = -1;
 constexpr int stickThreshold = SDL_JOYSTICK_AXIS_MAX / 2;
 
-const std::map<SDL_Keycode, Key> keysByLetter{
+const std::map<SDL_Keycode, Key> keyboardKeys{
     {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
     {SDLK_DOWN, Key::Down}, {SDLK_x, Key::Jump},      {SDLK_z, Key::Fire},
     {SDLK_c, Key::GetOff},  {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back},
@@ -51,7 +51,7 @@ void Events::handle(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED:
         SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
-        releasePad();
+        host.gamepad.releaseAll();
         break;
     default: break;
     }
@@ -63,7 +63,7 @@ void Events::onWindow(const SDL_WindowEvent& event) {
                        event.event == SDL_WINDOWEVENT_SHOWN;
     if (hides || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         host.keyboard.releaseAll();
-        releasePad();
+        host.gamepad.releaseAll();
         host.runtime.input().cancelTouches();
     }
     if (hides && host.runtime.isLoopRunning()) {
@@ -74,7 +74,7 @@ void Events::onWindow(const SDL_WindowEvent& event) {
 }
 
 void Events::onKey(const SDL_KeyboardEvent& event) {
-    if (const auto key = keysByLetter.find(event.keysym.sym); key != keysByLetter.end() && !event.repeat) {
+    if (const auto key = keyboardKeys.find(event.keysym.sym); key != keyboardKeys.end() && !event.repeat) {
         setKey(key->second, event.state == SDL_PRESSED);
     }
 }
@@ -109,7 +109,8 @@ void Events::onWheel(const SDL_MouseWheelEvent& event) {
 
 void Events::onFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
     // A touch pad reports fingers too, but they are nowhere on the screen.
-    if (SDL_GetTouchDeviceType(event.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+    if (device != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE && device != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
         const Vec2 point = host.runtime.display().toDesign({event.x, event.y}, windowSize());
         host.runtime.input().touch(phase, {static_cast<int>(event.fingerId), point});
     }
@@ -119,29 +120,15 @@ void Events::onPadButton(const SDL_ControllerButtonEvent& event) {
     if (event.button == SDL_CONTROLLER_BUTTON_BACK) {
         setKey(Key::Back, event.state == SDL_PRESSED);
     } else if (const auto key = padKeys.find(event.button); key != padKeys.end()) {
-        setPadKey(key->second, event.state == SDL_PRESSED);
+        host.gamepad.set(key->second, Gamepad::Control::Button, event.state == SDL_PRESSED);
     }
 }
 
 // The stick only runs: up would jump and dismount, and down drop through planks, at the slightest slant.
 void Events::onPadAxis(const SDL_ControllerAxisEvent& event) {
     if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-        setPadKey(GamepadKey::Left, event.value < -stickThreshold);
-        setPadKey(GamepadKey::Right, event.value > stickThreshold);
-    }
-}
-
-void Events::setPadKey(GamepadKey key, bool down) {
-    if (down && heldPadKeys.insert(key).second) {
-        game().keyInputDown(key);
-    } else if (!down && heldPadKeys.erase(key) > 0) {
-        game().keyInputUp(key);
-    }
-}
-
-void Events::releasePad() {
-    while (!heldPadKeys.empty()) {
-        setPadKey(*heldPadKeys.begin(), false);
+        host.gamepad.set(GamepadKey::Left, Gamepad::Control::Stick, event.value < -stickThreshold);
+        host.gamepad.set(GamepadKey::Right, Gamepad::Control::Stick, event.value > stickThreshold);
     }
 }
 
