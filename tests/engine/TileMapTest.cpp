@@ -14,7 +14,7 @@ protected:
 
     std::shared_ptr<TileMap> load(const std::string& data, const std::string& ending = "</map>") {
         scratch.write("map.tmx", R"(<map width="2" height="2" tilewidth="16" tileheight="16">
-            <tileset firstgid="1" source="tiles.tsx"/><group><layer name="Ground">)" +
+            <tileset firstgid="1" source="tiles.tsx"/><group visible="0"><layer name="Ground">)" +
                                      data + "</layer></group>" + ending);
         return TileMap::load("map.tmx");
     }
@@ -32,6 +32,7 @@ TEST_F(TileMaps, LoadFromEveryEncoding) {
         const TileLayer& layer = *map->layer("Ground");
         EXPECT_EQ((std::array{layer.gidAt(0, 0), layer.gidAt(1, 0), layer.gidAt(0, 1), layer.gidAt(2, 0)}),
                   (std::array<Gid, 4>{1, 0, 2, 0}));
+        EXPECT_FALSE(layer.isVisible()) << "its group is hidden";
         EXPECT_EQ(map->tileProperties().at(2).at("Type"), "Block");
     }
 }

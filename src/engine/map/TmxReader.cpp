@@ -130,7 +130,7 @@ private:
                         static_cast<std::size_t>(grid_.columns) * grid_.rows);
         auto layer = std::make_shared<TileLayer>(grid_, std::move(cells), tilesets_);
         layer->setName(node.attribute("name").value());
-        layer->setVisible(node.attribute("visible").as_bool(true));
+        layer->setVisible(!node.select_node("ancestor-or-self::*[@visible='0']"));
         const float opacity = node.attribute("opacity").as_float(1);
         layer->setOpacity(opacity >= 0 && opacity < 1 ? static_cast<int>(opacity * 255) : 255);
         return layer;
