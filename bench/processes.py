@@ -68,7 +68,8 @@ def measure_in_a_stage(folder):
 
 
 def measure_restarts(folder):
-    with subprocess.Popen([PROGRAMS / "quorvane-drive"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, **PIPES) as game:
+    drive = [PROGRAMS / "quorvane-drive"]
+    with subprocess.Popen(drive, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, **PIPES) as game:
 
         def memory_after(restarts):
             for command in ["stage 2 9", "key down fire", "step 120", f"shot {folder}/shot.png"] * restarts:
@@ -88,10 +89,10 @@ def measure_baking(folder):
 
     def after_editing(source):
         path = ROOT / "content" / source
-        original = path.stat()
+        before = path.stat()
         path.touch()
         seconds = seconds_to_bake()
-        os.utime(path, ns=(original.st_atime_ns, original.st_mtime_ns))
+        os.utime(path, ns=(before.st_atime_ns, before.st_mtime_ns))
         seconds_to_bake()
         return seconds
 

@@ -1,12 +1,16 @@
 #include "engine/services/Audio.h"
-#include "support/GameTest.h"
+#include "support/RecordedRun.h"
+#include "support/StageTest.h"
 
+#include <gmock/gmock.h>
+
+#include <map>
 #include <set>
 
 namespace quorvane {
 namespace {
 
-class SoundTest : public GameTest {
+class SoundTest : public StageTest {
 protected:
     SoundTest() {
         step();
@@ -55,6 +59,41 @@ TEST_F(SoundTest, SwitchingMusicOnBringsBackTheLoopAndNotTheJingle) {
     EXPECT_EQ(std::set(sounds.begin(), sounds.end()),
               (std::set<std::string>{"VantleExciting.mp3", "sounds/Quorvane_whosBoss.mp3",
                                      "sounds/Quorvane2Bright_NoEffect.mp3"}));
+}
+
+TEST_F(SoundTest, ARunPlaysEachSoundInTheFrameOfItsEvent) {
+    const auto tally = [] {
+        return std::map<std::string, int>{{"Coin.wav", game().getCoin() + stage().starCount},
+                                          {"Medicine.wav", stage().hasKey},
+                                          {"jump_sound.wav", hero().velocity.y > 0 && game().keyStates.jump}};
+    };
+    std::set<std::string> heard;
+    const auto stepAndListen = [&] {
+        const auto before = tally();
+        sounds.clear();
+        step();
+        for (const auto& [sound, count] : tally()) {
+            if (count > before.at(sound) && !stage().stageOver) {
+                EXPECT_THAT(sounds, testing::Contains(sound));
+            }
+        }
+        heard.insert(sounds.begin(), sounds.end());
+    };
+
+    const RecordedRun recorded = RecordedRun::of(1, 1);
+    run(recorded.seedLine + '\n' + recorded.stageLine);
+    for (const std::string& line : recorded.play) {
+        if (!line.starts_with("step ")) {
+            run(line);
+            continue;
+        }
+        for (int frames = std::stoi(line.substr(line.find(' '))); frames > 0; --frames) {
+            stepAndListen();
+        }
+    }
+    EXPECT_THAT(heard, testing::IsSupersetOf({"Coin.wav", "Medicine.wav", "jump_sound.wav"}));
+    wait(3);
+    EXPECT_THAT(sounds, testing::Contains("success3.wav").Times(1));
 }
 
 } // namespace
