@@ -11,12 +11,15 @@ namespace {
 constexpr float cellSize = 16;
 
 // What a jump and a spring give. Rising a cell uses half a cell of drift, and falling one gives it back.
-constexpr int jumpRise = 3;
 constexpr int jumpDrift = 11;
 constexpr int springRise = 7;
 constexpr int springDrift = 18;
 constexpr int driftPerCell = 2;
 constexpr float fullJumpSpeed = 280;
+constexpr float fullJumpPoints = jumpRise * cellSize + 2;
+/// So fast, as a share of a full jump, and so near a spring, the hero is taken to have come off it.
+constexpr float sprungVigour = 0.8f;
+constexpr int sprungColumns = 2;
 
 constexpr float sidewaysCost = 1;
 constexpr float verticalCost = 0.6f;
@@ -50,6 +53,7 @@ Chart::Chart(const HelloWorld& stage)
       cells(static_cast<std::size_t>(columns) * rows) {
     readTiles(stage);
     readFittings(stage);
+    readDangers(stage);
     explore(placeOfHero(stage));
 }
 
@@ -81,6 +85,15 @@ void Chart::readFittings(const HelloWorld& stage) {
             springs.push_back(cell);
         }
     }
+    for (const MovingPlatform& platform : stage.platforms) {
+        markRail(platform.railStart, platform.railEnd);
+        if (!platform.isTrigger) {
+            markRail(platform.railEnd, platform.railStart);
+        }
+    }
+}
+
+void Chart::readDangers(const HelloWorld& stage) {
     for (const Droppable& enemy : stage.enemies) {
         using enum EntityKind;
         mark(Cell::at(enemy.position())).hazard |=
@@ -92,12 +105,6 @@ void Chart::readFittings(const HelloWorld& stage) {
             const Cell gun = Cell::at(shooter.position() - Vec2{0, cellSize / 2});
             markLineOfFire(gun, -1);
             markLineOfFire(gun, 1);
-        }
-    }
-    for (const MovingPlatform& platform : stage.platforms) {
-        markRail(platform.railStart, platform.railEnd);
-        if (!platform.isTrigger) {
-            markRail(platform.railEnd, platform.railStart);
         }
     }
 }
@@ -282,10 +289,10 @@ Place Chart::placeOfHero(const HelloWorld& stage) const {
 
 int Chart::riseLeft(Cell feet, float feetHeight, float upwardSpeed) const {
     const float vigour = std::clamp(upwardSpeed / fullJumpSpeed, 0.0f, 1.0f);
-    int rise = Cell::at({0, feetHeight + vigour * vigour * (jumpRise * cellSize + 2)}).row - feet.row;
+    int rise = Cell::at({0, feetHeight + vigour * vigour * fullJumpPoints}).row - feet.row;
     // A spring goes on pushing for a while, which the speed does not show.
     for (const Cell spring : springs) {
-        if (vigour > 0.8f && std::abs(feet.column - spring.column) <= 2 && feet.row >= spring.row) {
+        if (vigour > sprungVigour && std::abs(feet.column - spring.column) <= sprungColumns && feet.row >= spring.row) {
             rise = std::max(rise, spring.row + springRise - feet.row);
         }
     }

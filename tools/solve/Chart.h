@@ -14,6 +14,9 @@ class HelloWorld;
 
 namespace quorvane::solve {
 
+/// How many cells a jump lifts the hero.
+inline constexpr int jumpRise = 3;
+
 /// Counted from the bottom left, as in a stage's source.
 struct Cell {
     int column = 0;
@@ -87,6 +90,7 @@ private:
 
     void readTiles(const HelloWorld& stage);
     void readFittings(const HelloWorld& stage);
+    void readDangers(const HelloWorld& stage);
     void markRail(engine::Vec2 from, engine::Vec2 to);
     void markLineOfFire(Cell gun, int direction);
     void explore(const Place& start);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float costPerBossEnergy = 0.5f;
 constexpr float costPerLooseStar = 30;
+constexpr float costOfFacingAway = 1.5f;
+constexpr float costPerCellOutOfReach = 2;
 constexpr int gunRangeInCells = 9;
 constexpr int safeRangeInCells = 3;
 constexpr std::size_t mostStrandingsNamed = 6;
@@ -129,7 +131,7 @@ float BossGuide::distanceLeft(const HelloWorld& stage, const Place& place) {
     const float starCost = costPerLooseStar * static_cast<float>(starsPerStage - stage.starCount);
     if (const Droppable& boss = *stage.boss; boss.energy > 0) {
         const bool facesAway = stage.player->facingLeft != (boss.position().x < stage.player->position().x);
-        return starCost + costPerBossEnergy * static_cast<float>(boss.energy) + (facesAway ? 1.5f : 0) +
+        return starCost + costPerBossEnergy * static_cast<float>(boss.energy) + (facesAway ? costOfFacingAway : 0) +
                distanceToAim(Cell::at(boss.position()), place);
     }
     float nearest = stage.starCount < starsPerStage ? costPerLooseStar : 0;
@@ -155,7 +157,7 @@ float BossGuide::distanceTo(Cell target, Ways& known, const Place& place,
     if (isNew) {
         const bool inReach = std::ranges::any_of(chart.places(), isThere);
         way->second = chart.spread([&](const Place& from, std::size_t) {
-            return inReach ? endsIf(isThere(from)) : 2 * crowFlight(from.feet, target);
+            return inReach ? endsIf(isThere(from)) : costPerCellOutOfReach * crowFlight(from.feet, target);
         });
     }
     return chart.lookUp(way->second, place);

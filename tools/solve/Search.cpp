@@ -9,13 +9,14 @@ namespace {
 // Costs, in cells of running
 constexpr float costPerTry = 2;
 constexpr float costOfFirstHeart = 25;
-constexpr float costOfBossHeartFactor = 4;
+constexpr float bossHeartCostFactor = 4;
 constexpr float costPerMove = 0.04f;
 /// A boss cannot be hurt all the time, so there, staying alive counts as progress.
 constexpr float costPerMoveAtBoss = -0.6f;
 constexpr float costPerEnemyEnergy = 0.03f;
 constexpr float rewardPerCoin = 0.7f;
 constexpr float costOffTheChart = 6;
+constexpr float longestDistance = 1e4f;
 /// A run should prove the ride too, so it leaves the Goliath only where the ride is over.
 constexpr float rewardForRiding = 30;
 
@@ -24,8 +25,17 @@ constexpr std::size_t mostSnapshots = 2500;
 /// Snapshots at such depths are kept for good, so that no state is far from one.
 constexpr int milestoneEvery = 32;
 constexpr Size sightOfGun{170, 56};
-constexpr float nearPoints = 130;
+constexpr Size sightOfBoss{2 * sightOfGun.width, 2 * sightOfGun.height};
+constexpr float platformNearPoints = 130;
+constexpr float trapNearPoints = 65;
+
+// How finely situations are told apart
+constexpr float heroGrainPoints = 8;
+constexpr float awaitedPlatformGrainPoints = 6;
+constexpr float passingPlatformGrainPoints = 24;
 constexpr float swimSpeedGrain = 12;
+constexpr int bossEnergyGrain = 32;
+constexpr int bossTimeGrainMoves = 4;
 /// A trap shows nothing of how long it will go on, so the wait beside it is told apart by the clock.
 constexpr int movesPerBeat = 3;
 constexpr int beatsToWaitOut = 6;
@@ -37,8 +47,7 @@ bool isWithin(Vec2 offset, Size range) {
 bool hasSomethingToShoot(const HelloWorld& stage) {
     bool found = false;
     for (const Droppable& enemy : stage.enemies) {
-        const bool isBoss = &enemy == stage.boss.get();
-        const Size range = isBoss ? Size{2 * sightOfGun.width, 2 * sightOfGun.height} : sightOfGun;
+        const Size range = &enemy == stage.boss.get() ? sightOfBoss : sightOfGun;
         found |= !enemy.unhittable && isWithin(enemy.position() - stage.player->position(), range);
     }
     return found;
@@ -72,13 +81,37 @@ public:
     std::uint64_t bits = 1;
 };
 
+/// Standing still while a platform moves is waiting, and not trying the same thing again.
+void addPlatformsNearby(Digest& digest, const HelloWorld& stage) {
+    const Droppable& hero = *stage.player;
+    const auto isNear = [&](Vec2 point) { return distance(point, hero.position()) < platformNearPoints; };
+    for (const MovingPlatform& platform : stage.platforms) {
+        if (hero.onGround && (isNear(platform.railStart) || isNear(platform.railEnd) || isNear(platform.position()))) {
+            digest.add(platform.position(), awaitedPlatformGrainPoints);
+            digest.add(platform.towardEnd);
+        } else if (platform.triggered && isNear(platform.position())) {
+            // A leap at a passing cloud is not the leap that failed before it came.
+            digest.add(platform.position(), passingPlatformGrainPoints);
+        }
+    }
+}
+
+void addTrapsNearby(Digest& digest, const HelloWorld& stage, int depth) {
+    const Droppable& hero = *stage.player;
+    for (const Trap& trap : stage.traps) {
+        if (hero.onGround && distance(trap.position(), hero.position()) < trapNearPoints) {
+            digest.add(trap.active ? 1 + depth / movesPerBeat % beatsToWaitOut : 0);
+        }
+    }
+}
+
 } // namespace
 
 Search::Search(Driver& driver, const HelloWorld& stage, const Chart& chart, Guide& guide, Fire fire)
     : driver(driver), stage(stage), chart(chart), guide(guide), fire(fire) {
     State& start = states.emplace_back();
     start.energy = stage.player->energy;
-    start.distance = std::min(guide.distanceLeft(stage, chart.placeOfHero(stage)), 1e4f);
+    start.distance = std::min(guide.distanceLeft(stage, chart.placeOfHero(stage)), longestDistance);
     start.snapshot = snapshots.take();
     open.emplace(0, 0);
 }
@@ -187,7 +220,7 @@ std::vector<Move> Search::movesWorthTrying() {
     if (hero.onGround && chart.isPlank({place.feet.column, place.feet.row - 1})) {
         moves.push_back(rest.tapping(Key::Down));
     }
-    const Place onFoot{place.feet, place.openDoors, false, 3, 0};
+    const Place onFoot{.feet = place.feet, .openDoors = place.openDoors, .rise = jumpRise};
     if (hero.vehicle == VehicleType::Goliath ||
         (place.flying && guide.distanceLeft(stage, onFoot) < guide.distanceLeft(stage, place))) {
         moves.push_back(rest.tapping(Key::GetOff));
@@ -210,7 +243,7 @@ Search::State Search::judge(int parent, Move move) {
     }
     const auto missing = static_cast<float>(stage.player->maxEnergy - state.energy);
     const float wounds = (static_cast<float>(state.heartsLost) + missing * missing) / 2;
-    state.cost = state.distance + wounds * costOfFirstHeart * (hasMovingBoss(stage) ? costOfBossHeartFactor : 1) +
+    state.cost = state.distance + wounds * costOfFirstHeart * (hasMovingBoss(stage) ? bossHeartCostFactor : 1) +
                  static_cast<float>(state.depth) * (hasMovingBoss(stage) ? costPerMoveAtBoss : costPerMove) +
                  enemyEnergy(stage) * costPerEnemyEnergy - static_cast<float>(game().getCoin()) * rewardPerCoin -
                  (stage.player->vehicle == VehicleType::Goliath ? rewardForRiding : 0);
@@ -221,41 +254,31 @@ Search::State Search::judge(int parent, Move move) {
 std::uint64_t Search::situation(int depth) const {
     const Droppable& hero = *stage.player;
     Digest digest;
-    digest.add(hero.position(), 8);
-    for (const int value :
-         {hero.velocity.y > 0 ? 1 : 0, hero.onGround ? 1 : 0, hero.energy, static_cast<int>(hero.vehicle),
-          stage.starCount, stage.hasKey ? 1 : 0, chart.placeOfHero(stage).openDoors,
-          hasMovingBoss(stage) ? depth / 4 : 0, stage.boss ? stage.boss->energy / 32 : 0}) {
+    digest.add(hero.position(), heroGrainPoints);
+    for (const int value : {hero.velocity.y > 0 ? 1 : 0, hero.onGround ? 1 : 0, hero.energy,
+                            static_cast<int>(hero.vehicle), stage.starCount, stage.hasKey ? 1 : 0,
+                            chart.placeOfHero(stage).openDoors, hasMovingBoss(stage) ? depth / bossTimeGrainMoves : 0,
+                            stage.boss ? stage.boss->energy / bossEnergyGrain : 0}) {
         digest.add(value);
     }
     // A swimmer takes a second to turn round, and hardly moves meanwhile.
     if (hero.inWater) {
         digest.add(static_cast<int>(std::floor(hero.velocity.x / swimSpeedGrain)));
     }
-    // Standing still while a platform or a trap changes is waiting, and not trying the same thing again.
-    for (const MovingPlatform& platform : stage.platforms) {
-        const auto isNear = [&](Vec2 point) { return distance(point, hero.position()) < nearPoints; };
-        if (hero.onGround && (isNear(platform.railStart) || isNear(platform.railEnd) || isNear(platform.position()))) {
-            digest.add(platform.position(), 6);
-            digest.add(platform.towardEnd);
-        } else if (platform.triggered && isNear(platform.position())) {
-            // A leap at a passing cloud is not the leap that failed before it came.
-            digest.add(platform.position(), 24);
-        }
-    }
-    for (const Trap& trap : stage.traps) {
-        if (hero.onGround && distance(trap.position(), hero.position()) < nearPoints / 2) {
-            digest.add(trap.active ? 1 + depth / movesPerBeat % beatsToWaitOut : 0);
-        }
-    }
+    addPlatformsNearby(digest, stage);
+    addTrapsNearby(digest, stage, depth);
     return digest.bits;
 }
 
 Search::Outcome Search::outcomeAt(int index, bool won) {
     goTo(index);
-    Outcome outcome{
-        won,         {}, states[index].heartsLost, game().getCoin(), chart.placeOfHero(stage).feet, stage.starCount,
-        stage.hasKey};
+    Outcome outcome{.won = won,
+                    .moves = {},
+                    .heartsLost = states[index].heartsLost,
+                    .coins = game().getCoin(),
+                    .end = chart.placeOfHero(stage).feet,
+                    .stars = stage.starCount,
+                    .hasKey = stage.hasKey};
     for (; index > 0; index = states[index].parent) {
         outcome.moves.push_back(states[index].move);
     }

@@ -11,6 +11,7 @@
 namespace quorvane::solve {
 namespace {
 
+constexpr int framesPerSecond = 60;
 /// From the door or the boss's last moment to the stage-clear popup, by which time the stars are saved.
 constexpr int framesToPopup = 130;
 
@@ -31,6 +32,15 @@ struct Request {
     int patience = 150000;
     bool holdFire = false;
 };
+
+Stage stageCalled(const std::string& name) {
+    Stage stage;
+    std::sscanf(name.c_str(), "%2d-%2d", &stage.theme, &stage.number);
+    if (name != formatText("%d-%d", stage.theme, stage.number)) {
+        throw std::runtime_error(name + " is not a stage such as 2-7");
+    }
+    return stage;
+}
 
 std::string opening(Stage stage, int seed) {
     const auto upgrades =
@@ -55,10 +65,30 @@ Driver& startGame(const std::string& script) {
     return driver;
 }
 
+std::string summary(const Search::Outcome& outcome) {
+    const int seconds = static_cast<int>(outcome.moves.size()) * framesPerMove / framesPerSecond;
+    return formatText("%d s, %d coins, hearts lost: %d", seconds, outcome.coins, outcome.heartsLost);
+}
+
+std::string verdict(const Search::Outcome& outcome) {
+    if (outcome.won) {
+        return "won in " + summary(outcome);
+    }
+    return formatText("NOT WON; the best try ended at %d,%d with %d stars and %s key after %s", outcome.end.column,
+                      outcome.end.row, outcome.stars, outcome.hasKey ? "the" : "no", summary(outcome).c_str());
+}
+
+void record(const Request& request, const std::string& start, const Search::Outcome& outcome) {
+    std::ofstream file(request.runsFolder + "/" + request.name + ".txt");
+    file << "# " << summary(outcome) << '\n' << start << scriptOf(outcome.moves);
+    file << "step " << framesToPopup << std::endl;
+    if (!file) {
+        throw std::runtime_error("cannot write into " + request.runsFolder);
+    }
+}
+
 int solve(const Request& request) {
-    Stage stage;
-    std::sscanf(request.name.c_str(), "%2d-%2d", &stage.theme, &stage.number);
-    const std::string start = opening(stage, request.seed);
+    const std::string start = opening(stageCalled(request.name), request.seed);
     Driver& driver = startGame(start);
     const HelloWorld& world = *game().getCurrentStageLayer();
     const Chart chart(world);
@@ -69,23 +99,11 @@ int solve(const Request& request) {
 
     const auto fire = request.holdFire ? Search::Fire::Never : Search::Fire::AtWill;
     const Search::Outcome outcome = Search(driver, world, chart, *guide, fire).run(request.patience);
-    const int seconds = static_cast<int>(outcome.moves.size()) * framesPerMove / 60;
-    const std::string summary =
-        formatText("%d s, %d coins, hearts lost: %d", seconds, outcome.coins, outcome.heartsLost);
-    if (!outcome.won) {
-        std::cout << formatText("%s: NOT WON; the best try ended at %d,%d with %d stars and %s key after ",
-                                request.name.c_str(), outcome.end.column, outcome.end.row, outcome.stars,
-                                outcome.hasKey ? "the" : "no")
-                  << summary << '\n';
-        return EXIT_FAILURE;
+    if (outcome.won) {
+        record(request, start, outcome);
     }
-    std::ofstream file(request.runsFolder + "/" + request.name + ".txt");
-    file << "# " << summary << '\n' << start << scriptOf(outcome.moves) << "step " << framesToPopup << std::endl;
-    if (!file) {
-        throw std::runtime_error("cannot write into " + request.runsFolder);
-    }
-    std::cout << request.name << ": won in " << summary << '\n';
-    return EXIT_SUCCESS;
+    std::cout << request.name << ": " << verdict(outcome) << '\n';
+    return outcome.won ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
