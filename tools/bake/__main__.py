@@ -37,4 +37,5 @@ def main():
         contact.draw(args.out, args.match, args.zoom).save(args.contact_sheet)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -9,6 +9,8 @@ from typing import Callable
 
 from . import source
 
+JPEG_QUALITY = 95
+
 
 @dataclass(frozen=True)
 class Job:
@@ -41,7 +43,7 @@ def write(path, data):
     elif isinstance(data, str):
         path.write_text(data, encoding="utf-8")
     elif path.suffix == ".jpg":
-        data.convert("RGB").save(path, quality=95, subsampling=0)
+        data.convert("RGB").save(path, quality=JPEG_QUALITY, subsampling=0)
     else:
         data.save(path, format="PNG")
 

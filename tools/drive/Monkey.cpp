@@ -46,7 +46,7 @@ void Monkey::play(int frames) {
 }
 
 void Monkey::playFrame() {
-    for (int odds = framesPerAct; random.below(odds) == 0; odds = actsPerFlurry) {
+    for (int odds = framesPerAct; oneIn(odds); odds = actsPerFlurry) {
         act();
     }
     driver.step();
@@ -101,13 +101,13 @@ void Monkey::moveFinger() {
     const int id = random.below(fingers.size());
     std::optional<Vec2>& finger = fingers.at(id);
     if (!finger) {
-        finger = !isPlaying() && random.below(2) == 0 ? someButton() : anywhere();
+        finger = !isPlaying() && oneIn(2) ? someButton() : anywhere();
         putFingerDown(id, *finger);
-    } else if (random.below(2) == 0 && front().screen != Screen::QuitBox) {
+    } else if (oneIn(2) && front().screen != Screen::QuitBox) {
         *finger += {random.between(-longestStroke, longestStroke), random.between(-longestStroke, longestStroke)};
         driver.touch(TouchPhase::Moved, id, *finger);
     } else {
-        driver.touch(random.below(4) == 0 ? TouchPhase::Cancelled : TouchPhase::Ended, id, *finger);
+        driver.touch(oneIn(4) ? TouchPhase::Cancelled : TouchPhase::Ended, id, *finger);
         finger.reset();
     }
 }
@@ -120,7 +120,7 @@ void Monkey::turnWheel() {
 void Monkey::toggleKey() {
     const Key key = playKeys.at(random.below(playKeys.size()));
     const bool favoured = key == Key::Right || key == Key::Fire || key == Key::Jump;
-    (random.below(3) == 0) != favoured ? driver.keyDown(key) : driver.keyUp(key);
+    oneIn(3) != favoured ? driver.keyDown(key) : driver.keyUp(key);
 }
 
 void Monkey::pressBack() {
@@ -134,7 +134,7 @@ void Monkey::answerHost() {
     constexpr std::array answers{Ok, Fail, Cancel};
     StandIns& host = driver.host().standIns;
     switch (random.below(4)) {
-    case 0: host.hold(random.below(3) != 0); break;
+    case 0: host.hold(!oneIn(3)); break;
     case 1: host.answerAgain(); break;
     default: host.answer(answers.at(random.below(answers.size())));
     }
@@ -144,7 +144,7 @@ void Monkey::visitBackground() {
     driver.host().keyboard.releaseAll();
     runtime().enterBackground();
     fingers = {};
-    if (random.below(2) == 0) {
+    if (oneIn(2)) {
         answerHost();
     }
     runtime().enterForeground();

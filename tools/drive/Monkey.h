@@ -34,6 +34,7 @@ private:
     /// Of the screen or popup in front.
     engine::Vec2 someButton();
     engine::Vec2 anywhere();
+    bool oneIn(int odds) { return random.below(odds) == 0; }
 
     Driver& driver;
     engine::Random random;

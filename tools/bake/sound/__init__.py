@@ -20,6 +20,6 @@ def bake_tune(path):
 def jobs():
     for path in sorted(CONTENT.glob("music/*.txt")):
         if path != INSTRUMENTS:
-            yield Job(f"tune {path.stem}", bake_tune, (path,))
+            yield Job(f"music/{path.stem}", bake_tune, (path,))
     for path in sorted(CONTENT.glob("sounds/*.txt")):
-        yield Job(f"effects {path.stem}", bake_effects, (path,))
+        yield Job(f"sounds/{path.stem}", bake_effects, (path,))

@@ -9,6 +9,9 @@ import numpy as np
 
 from .synth import RATE
 
+FULL_SCALE = 32767
+MP3_QUALITY = "3"
+
 
 def wav(samples):
     data = io.BytesIO()
@@ -16,7 +19,7 @@ def wav(samples):
         file.setnchannels(samples.shape[1])
         file.setsampwidth(2)
         file.setframerate(RATE)
-        file.writeframes(np.round(samples * 32767).astype("<i2").tobytes())
+        file.writeframes(np.round(samples * FULL_SCALE).astype("<i2").tobytes())
     return data.getvalue()
 
 
@@ -24,5 +27,6 @@ def mp3(samples):
     # Only in a file it can seek in does lame record its delay and padding, which a decoder needs to loop without a gap.
     with tempfile.TemporaryDirectory() as folder:
         path = Path(folder) / "tune.mp3"
-        subprocess.run(["lame", "--quiet", "--noreplaygain", "-V", "3", "-", path], input=wav(samples), check=True)
+        command = ["lame", "--quiet", "--noreplaygain", "-V", MP3_QUALITY, "-", path]
+        subprocess.run(command, input=wav(samples), check=True)
         return path.read_bytes()
