@@ -5,11 +5,16 @@
 #include "desktop/SettingsFile.h"
 #include "engine/scene/Input.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <utility>
 
 namespace quorvane {
 namespace {
+
+/// Blocks this large go straight back to the system. Left alone, malloc keeps what decoding a backdrop once took.
+constexpr int largeAllocationBytes = 256 * 1024;
 
 std::string bakedAssets() {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / ASSETS_FROM_PROGRAM).lexically_normal();
@@ -35,6 +40,7 @@ HostSettings hostSettings(const HostOptions& options) {
 } // namespace
 
 Host::Host(const HostOptions& options) : runtime(runtimeOptions(options)), standIns(hostSettings(options)) {
+    mallopt(M_MMAP_THRESHOLD, largeAllocationBytes);
     quorvane_app_init();
 }
 
