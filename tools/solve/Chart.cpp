@@ -147,11 +147,11 @@ void Chart::explore(const Place& start) {
     };
     indexOf(start);
     for (std::size_t from = 0; from < allPlaces.size(); ++from) {
-        forEachMove(Place(allPlaces[from]), [&](const Place& to, float cost) {
+        forEachMove(Place(allPlaces[from]), [&](const Place& to, float length) {
             if (fits(to)) {
                 const std::size_t index = indexOf(refreshed(to));
-                waysInto[index].push_back(
-                    {from, cost * (groundAt(to.feet).water ? waterCostFactor : 1) + (hurts(to) ? hazardCost : 0)});
+                const float effort = length * (groundAt(to.feet).water ? waterCostFactor : 1);
+                waysInto[index].push_back({from, length, effort + (hurts(to) ? hazardCost : 0)});
             }
         });
     }
@@ -232,7 +232,7 @@ bool Chart::isSolid(Cell cell, int openDoors) const {
     return ground.door != 0 ? (ground.door & openDoors) == 0 : ground.solid;
 }
 
-Chart::Field Chart::spread(const std::function<float(const Place&, std::size_t)>& costAt) const {
+Chart::Field Chart::spread(const std::function<float(const Place&, std::size_t)>& costAt, Measure measure) const {
     using Entry = std::pair<float, std::size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
     Field field(allPlaces.size());
@@ -246,8 +246,9 @@ Chart::Field Chart::spread(const std::function<float(const Place&, std::size_t)>
         const auto [cost, index] = queue.top();
         queue.pop();
         for (const Way& way : waysInto[index]) {
-            if (cost + way.cost < field[way.from]) {
-                field[way.from] = cost + way.cost;
+            const float total = cost + (measure == Measure::Length ? way.length : way.effort);
+            if (total < field[way.from]) {
+                field[way.from] = total;
                 queue.emplace(field[way.from], way.from);
             }
         }

@@ -48,11 +48,15 @@ public:
     using Field = std::vector<float>;
     static constexpr float unreachable = std::numeric_limits<float>::infinity();
 
+    /// Effort counts water and hazards dearer than their length.
+    enum class Measure { Effort, Length };
+
     /// Of a stage that has not yet run.
     explicit Chart(const HelloWorld& stage);
 
     /// `costAt` gives the cost of ending at a place, by its index; `unreachable` where nothing ends.
-    Field spread(const std::function<float(const Place&, std::size_t)>& costAt) const;
+    Field spread(const std::function<float(const Place&, std::size_t)>& costAt,
+                 Measure measure = Measure::Effort) const;
     float lookUp(const Field& field, const Place& place) const;
     Place placeOfHero(const HelloWorld& stage) const;
 
@@ -85,7 +89,8 @@ private:
 
     struct Way {
         std::size_t from;
-        float cost;
+        float length;
+        float effort;
     };
 
     void readTiles(const HelloWorld& stage);

@@ -100,6 +100,19 @@ std::vector<std::string> ErrandGuide::complaints() const {
     return found.empty() ? strandings() : found;
 }
 
+std::optional<float> ErrandGuide::routeLength() const {
+    const auto key = std::ranges::find(errands, Errand::Kind::Key, &Errand::kind);
+    if (key == errands.end()) {
+        return std::nullopt;
+    }
+    const Chart::Field toDoor = chart.spread(
+        [&](const Place& place, std::size_t) { return endsIf(place.touches(door)); }, Chart::Measure::Length);
+    const Chart::Field byKey = chart.spread(
+        [&](const Place& place, std::size_t index) { return endsIf(place.touches(key->cell)) + toDoor[index]; },
+        Chart::Measure::Length);
+    return byKey[0] < Chart::unreachable ? std::optional(byKey[0]) : std::nullopt;
+}
+
 std::vector<std::string> ErrandGuide::strandings() const {
     const auto key = std::ranges::find(errands, Errand::Kind::Key, &Errand::kind);
     if (key == errands.end()) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quorvane::solve {
@@ -19,6 +20,8 @@ public:
     virtual float distanceLeft(const HelloWorld& stage, const Place& place) = 0;
     /// What is wrong with the stage, as far as the chart shows.
     virtual std::vector<std::string> complaints() const { return {}; }
+    /// The shortest way from the start by the key to the door, in cells, where there is one.
+    virtual std::optional<float> routeLength() const { return std::nullopt; }
 };
 
 /// The shortest round of the stars, the key and the Goliath that ends at the door.
@@ -28,6 +31,7 @@ public:
 
     float distanceLeft(const HelloWorld& stage, const Place& place) override;
     std::vector<std::string> complaints() const override;
+    std::optional<float> routeLength() const override;
 
 private:
     struct Errand {

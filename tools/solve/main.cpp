@@ -93,6 +93,9 @@ int solve(const Request& request) {
     const HelloWorld& world = *game().getCurrentStageLayer();
     const Chart chart(world);
     const auto guide = Guide::forStage(world, chart);
+    if (const auto length = guide->routeLength()) {
+        std::cout << request.name << ": " << std::lround(*length) << " cells of route" << std::endl;
+    }
     for (const std::string& complaint : guide->complaints()) {
         std::cout << request.name << ": " << complaint << std::endl;
     }
