@@ -1,7 +1,7 @@
+#include "engine/EngineTest.h"
 #include "engine/graphics/Display.h"
 #include "engine/map/TileMap.h"
 #include "engine/scene/Sprite.h"
-#include "support/EngineTest.h"
 
 namespace engine {
 namespace {

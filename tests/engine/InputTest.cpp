@@ -1,8 +1,8 @@
 #include "engine/scene/Input.h"
+#include "engine/EngineTest.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
-#include "support/EngineTest.h"
 
 namespace engine {
 namespace {

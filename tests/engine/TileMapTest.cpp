@@ -1,5 +1,5 @@
 #include "engine/map/TileMap.h"
-#include "support/EngineTest.h"
+#include "engine/EngineTest.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/EngineTest.h"
+#include "engine/EngineTest.h"
 
 namespace engine {
 namespace {
