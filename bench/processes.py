@@ -97,8 +97,8 @@ def measure_baking(folder):
         return seconds
 
     report("baking everything", seconds_to_bake(), 60, "s")
-    edits = ["stages/1-1.txt", "sprites/items/pickups.txt", next((ROOT / "content/music").iterdir())]
-    report("baking after an edit to a stage, a sprite or a tune, slowest", max(map(after_editing, edits)), 5, "s")
+    edits = ["stages/1-1.txt", "sprites/items/pickups.txt", "music/title.txt", "sprites/tiles/plain.txt"]
+    report("baking after an edit (stage, sprite, tune, shared tiles)", max(map(after_editing, edits)), 5, "s")
 
 
 def main():

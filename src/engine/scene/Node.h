@@ -79,7 +79,6 @@ public:
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
     /// Turns the horizontal axis alone, clockwise: upright edges stay upright.
-    float tilt() const { return tilt_; }
     void setTilt(float degrees) { tilt_ = degrees; }
 
     Transform toParent() const;
