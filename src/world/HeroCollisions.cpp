@@ -74,8 +74,8 @@ void HelloWorld::updateHeroWater(Droppable& hero) {
         return;
     }
     hero.setInWater(wet);
+    // A hero who wades in from the shore still stands on it for this frame, and his first stroke pushes off.
     if (wet) {
-        hero.onGround = false;
         waterCreatures.add(hero);
     } else {
         waterCreatures.remove(hero);

@@ -18,10 +18,11 @@ constexpr std::array<std::pair<std::string_view, TileType>, 4> typeNames{{
     {"WaterSurface", TileType::WaterSurface},
 }};
 
+/// The division is a float's, as every map point is; only the rounding down is done wider.
 int cellIndex(float points, int cellSize) {
     constexpr double beyondAnyMap = 1e9; // Keeps an endless fall within an int.
-    return static_cast<int>(
-        std::clamp(std::floor(static_cast<double>(points) / cellSize), -beyondAnyMap, beyondAnyMap));
+    const double cells = points / static_cast<float>(cellSize);
+    return static_cast<int>(std::clamp(std::floor(cells), -beyondAnyMap, beyondAnyMap));
 }
 
 } // namespace

@@ -108,6 +108,15 @@ TEST_F(MotionTest, EveryPressInWaterIsAStroke) {
     EXPECT_FALSE(hero().inWater || stage().waterCreatures.contains(hero()));
 }
 
+TEST_F(MotionTest, WadingInKeepsTheFootingOfThatFrame) {
+    playSettled({{"", "", "P  ~~~~~", "########", "########"}});
+    for (int frame = 0; frame < 60 && !hero().inWater; ++frame) {
+        hold(right, 1);
+    }
+    ASSERT_TRUE(hero().inWater);
+    EXPECT_TRUE(hero().onGround);
+}
+
 TEST_F(MotionTest, SuperBoardClimbsWhileJumpIsHeld) {
     playOnFlatGround();
     hero().getInTheVehicle(VehicleType::SuperBoard, *hero().addChild(std::make_shared<Sprite>()));
