@@ -75,11 +75,8 @@ void Droppable::updatePosition(float dt, Steering steering) {
 }
 
 void Droppable::updatePositionForSuperBoard(float dt, Steering steering) {
+    // A turn sets the legs running, as it does on foot; the steering alone starts or stops nothing.
     faceAsSteered(steering);
-    if (animState == AnimState::Walking) {
-        // Turning sets the legs running, which a rider's must not.
-        stopAnimationAndStand();
-    }
     if (onGround) {
         touchDown();
     }
