@@ -322,7 +322,7 @@ public:
     Handle<GemShopLayer> gemShopLayer;
     Handle<GoldGemFlag> goldGemFlag;
     Handle<GameStartLayer> gameStartLayer;
-    Handle<PauseLayer> pauseLayer;
+    Handle<PauseLayer> cachedPauseLayer;
     Handle<OptionLayer> optionLayer;
     Handle<GameContinueLayer> gameContinueLayer;
     Handle<GameOverLayer> gameOverLayer;

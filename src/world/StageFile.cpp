@@ -7,25 +7,25 @@ namespace {
 
 constexpr int tutorialStages = 3;
 
-std::string tutorialName(const char* base, bool firstStage, MarketId market, Language language) {
+std::string tutorialName(int theme, int stage, MarketId market, Language language) {
+    const std::string base = formatText("VNStage%d_%d", theme + 1, stage + 1);
+    const bool firstStage = stage == 0;
     switch (market) {
-    case MarketId::Daduzi: return formatText(firstStage ? "%s_Daduzi" : "%s_Cn", base);
-    case MarketId::NoPurchases: return language == Language::Portuguese ? formatText("%s_Pr", base) : base;
-    case MarketId::Ouya: return formatText(firstStage ? "%s_Ouya" : "%s_En", base);
-    case MarketId::AndroidTv: return formatText(firstStage ? "%s_ATV" : "%s_En", base);
+    case MarketId::Daduzi: return formatText(firstStage ? "%s_Daduzi" : "%s_Cn", base.c_str());
+    case MarketId::NoPurchases: return language == Language::Portuguese ? formatText("%s_Pr", base.c_str()) : base;
+    case MarketId::Ouya: return formatText(firstStage ? "%s_Ouya" : "%s_En", base.c_str());
+    case MarketId::AndroidTv: return formatText(firstStage ? "%s_ATV" : "%s_En", base.c_str());
     default: break;
     }
-    const std::string name = language == Language::Korean ? base : formatText("%s_En", base);
+    const std::string name = language == Language::Korean ? base : formatText("VNStage%d_%d_En", theme + 1, stage + 1);
     return firstStage && market == MarketId::MacAppStore ? formatText("%s_Pc", name.c_str()) : name;
 }
 
 } // namespace
 
 std::string stageFileName(int theme, int stage, MarketId market, Language language) {
-    std::string name = formatText("VNStage%d_%d", theme + 1, stage + 1);
-    if (theme == 0 && stage < tutorialStages) {
-        name = tutorialName(name.c_str(), stage == 0, market, language);
-    }
+    const std::string name = theme == 0 && stage < tutorialStages ? tutorialName(theme, stage, market, language)
+                                                                  : formatText("VNStage%d_%d", theme + 1, stage + 1);
     return formatText("%s.tmx", name.c_str());
 }
 
