@@ -320,9 +320,9 @@ public:
     Handle<ShopLayer> shopLayer;
     Handle<GoldShopLayer> goldShopLayer;
     Handle<GemShopLayer> gemShopLayer;
-    Handle<GoldGemFlag> goldGemFlag;
+    Handle<GoldGemFlag> currentBalanceBar;
     Handle<GameStartLayer> gameStartLayer;
-    Handle<PauseLayer> pauseLayer;
+    Handle<PauseLayer> cachedPauseLayer;
     Handle<OptionLayer> optionLayer;
     Handle<GameContinueLayer> gameContinueLayer;
     Handle<GameOverLayer> gameOverLayer;

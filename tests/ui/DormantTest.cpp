@@ -14,7 +14,7 @@ using DormantUiTest = UiTest;
 TEST_F(DormantUiTest, EachSliderOfTheOptionsPopupSetsItsOwnSetting) {
     playBareStage();
     pressAndSettle("pauseButton.png");
-    game().pauseLayer->showOption();
+    game().cachedPauseLayer->showOption();
     std::vector<Vec2> handles;
     for (const Seen& seen : visibleNodes()) {
         if (seen.isCalled("kakaoProgressBarButton.png")) {
