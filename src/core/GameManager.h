@@ -320,7 +320,7 @@ public:
     Handle<ShopLayer> shopLayer;
     Handle<GoldShopLayer> goldShopLayer;
     Handle<GemShopLayer> gemShopLayer;
-    Handle<GoldGemFlag> goldGemFlag;
+    Handle<GoldGemFlag> currentBalanceBar;
     Handle<GameStartLayer> gameStartLayer;
     Handle<PauseLayer> cachedPauseLayer;
     Handle<OptionLayer> optionLayer;

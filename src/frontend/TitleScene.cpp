@@ -112,7 +112,7 @@ void TitleScene::addStartPrompt() {
 void TitleScene::addBalanceBar() {
     balanceBar = addChild(GoldGemFlag::create());
     balanceBar->keepClearOfCroppedEdge();
-    game().goldGemFlag = balanceBar;
+    game().currentBalanceBar = balanceBar;
 }
 
 void TitleScene::addLayout() {

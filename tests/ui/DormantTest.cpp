@@ -12,22 +12,36 @@ namespace {
 using DormantUiTest = UiTest;
 
 TEST_F(DormantUiTest, EachSliderOfTheOptionsPopupSetsItsOwnSetting) {
+    const auto handles = [] {
+        std::vector<Vec2> found;
+        for (const Seen& seen : visibleNodes()) {
+            if (seen.isCalled("kakaoProgressBarButton.png")) {
+                found.push_back(seen.box.centre());
+            }
+        }
+        return found;
+    };
     playBareStage();
     pressAndSettle("pauseButton.png");
     game().cachedPauseLayer->showOption();
-    std::vector<Vec2> handles;
-    for (const Seen& seen : visibleNodes()) {
-        if (seen.isCalled("kakaoProgressBarButton.png")) {
-            handles.push_back(seen.box.centre());
-        }
-    }
-    drag(handles.at(0), {0, 0});
-    drag(handles.at(1), {960, 0});
-    drag(handles.at(2), {0, 0});
+    const std::vector<Vec2> shown = handles();
+    drag(shown.at(0), {0, 0});
+    drag(shown.at(1), {960, 0});
+    drag(shown.at(2), {0, 0});
     EXPECT_EQ(game().getMusicVolumn(), 0);
     EXPECT_FLOAT_EQ(game().getSoundVolumn(), 1);
     EXPECT_EQ(game().getButtonSize(), 0);
     EXPECT_EQ(countOf("soundOff.png"), 1);
+
+    // The popup is kept: shown again, only the button size is read anew.
+    const std::vector<Vec2> moved = handles();
+    press("OK");
+    game().setMusicVolumn(1);
+    game().setButtonSize(1);
+    game().cachedPauseLayer->showOption();
+    const std::vector<Vec2> again = handles();
+    EXPECT_EQ(again.at(0), moved.at(0));
+    EXPECT_EQ(again.at(2), (Vec2{moved.at(1).x, moved.at(2).y}));
 
     press("OK");
     press("resumeButtonEn.png");
