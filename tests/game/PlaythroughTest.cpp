@@ -111,7 +111,7 @@ TEST_F(Playthrough, FromAnEmptySaveThroughAllSeventyStagesToTheCredits) {
     EXPECT_EQ(store().getInt(saved::totalStars, 0), allStars);
     // The stages give each of these a chance, and a stage can be played again.
     using enum AchievementId;
-    for (const auto id : {BeastHunter, Batman, FisherMan, MonsterHunter, QueenBee, BulletKeeper}) {
+    for (const auto id : {BeastHunter, Batman, SlowSlowQuick, FisherMan, MonsterHunter, QueenBee, BulletKeeper}) {
         EXPECT_GT(store().getInt(achievement(id).key, 0), 0) << achievement(id).serviceId;
     }
 

@@ -152,11 +152,11 @@ std::optional<int> Search::expand(int index) {
     keepSnapshot(index);
     for (const Move move : movesWorthTrying()) {
         goTo(index);
-        play(states[index].move, move);
+        const int heartsLost = play(states[index].move, move);
         const bool won = stage.stageOver && stage.starCount >= starsPerStage;
         if (isAlive(stage) && (won || !stage.stageOver) && states[index].depth < longestRunInMoves) {
             const auto child = static_cast<int>(states.size());
-            states.push_back(judge(index, move));
+            states.push_back(judge(index, move, heartsLost));
             if (won) {
                 return child;
             }
@@ -191,13 +191,20 @@ void Search::keepSnapshot(int index) {
     }
 }
 
-void Search::play(Move previous, Move move) {
+int Search::play(Move previous, Move move) {
     const InGame inGame;
     KeySet held = previous.second;
+    int heartsLost = 0;
     for (const KeySet half : {move.first, move.second}) {
         held.changeTo(half, [this](Key key, bool down) { down ? driver.keyDown(key) : driver.keyUp(key); });
-        driver.step(framesPerHalf);
+        // Frame by frame, since medicine taken in the same move would hide a wound.
+        for (int frame = 0; frame < framesPerHalf; ++frame) {
+            const int energy = stage.player->energy;
+            driver.step(1);
+            heartsLost += std::max(energy - stage.player->energy, 0);
+        }
     }
+    return heartsLost;
 }
 
 std::vector<Move> Search::movesWorthTrying() {
@@ -228,14 +235,14 @@ std::vector<Move> Search::movesWorthTrying() {
     return moves;
 }
 
-Search::State Search::judge(int parent, Move move) {
+Search::State Search::judge(int parent, Move move, int heartsLost) {
     const State& before = states[parent];
     State state;
     state.parent = parent;
     state.move = move;
     state.depth = before.depth + 1;
     state.energy = stage.player->energy;
-    state.heartsLost = before.heartsLost + std::max(before.energy - state.energy, 0);
+    state.heartsLost = before.heartsLost + heartsLost;
     state.situation = situation(state.depth);
     state.distance = guide.distanceLeft(stage, chart.placeOfHero(stage));
     if (state.distance == Chart::unreachable) {

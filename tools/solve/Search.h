@@ -54,9 +54,10 @@ private:
     std::optional<int> expand(int index);
     void goTo(int index);
     void keepSnapshot(int index);
-    void play(Move previous, Move move);
+    /// Returns the hearts lost on the way.
+    int play(Move previous, Move move);
     std::vector<Move> movesWorthTrying();
-    State judge(int parent, Move move);
+    State judge(int parent, Move move, int heartsLost);
     std::uint64_t situation(int depth) const;
     float priorityOf(const State& state);
     Outcome outcomeAt(int index, bool won);
