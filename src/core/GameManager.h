@@ -320,9 +320,9 @@ public:
     Handle<ShopLayer> shopLayer;
     Handle<GoldShopLayer> goldShopLayer;
     Handle<GemShopLayer> gemShopLayer;
-    Handle<GoldGemFlag> currentBalanceBar;
+    Handle<GoldGemFlag> goldGemFlag;
     Handle<GameStartLayer> gameStartLayer;
-    Handle<PauseLayer> cachedPauseLayer;
+    Handle<PauseLayer> pauseLayer;
     Handle<OptionLayer> optionLayer;
     Handle<GameContinueLayer> gameContinueLayer;
     Handle<GameOverLayer> gameOverLayer;

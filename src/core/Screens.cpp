@@ -92,7 +92,7 @@ std::shared_ptr<ShopLayer> GameManager::getShopLayer() {
 }
 
 std::shared_ptr<PauseLayer> GameManager::getPauseLayer() {
-    return recordedOrNew(cachedPauseLayer);
+    return recordedOrNew(pauseLayer);
 }
 
 std::shared_ptr<GameOverLayer> GameManager::getGameOverLayer() {

@@ -56,7 +56,7 @@ constexpr std::array<BackRoute, 12> backRoutes{{
     {PAGE_THEMES, leave<&GameManager::themeSelectLayer>, "theme backk"},
     {PAGE_STAGES, leave<&GameManager::stageSelectLayer>, "PAGE_STAGES backk"},
     {PAGE_STAGE, pauseStage, "PAGE_STAGE backk"},
-    {PAGE_PAUSE, leave<&GameManager::cachedPauseLayer>, "PAGE_PAUSE backk"},
+    {PAGE_PAUSE, leave<&GameManager::pauseLayer>, "PAGE_PAUSE backk"},
     {PAGE_TITLE, askToQuit, "PAGE_TITLE backk"},
     {PAGE_STARTER, closeOffer, "PAGE_STARTER backk"},
     {PAGE_SETTING, leave<&GameManager::settingLayer>, "PAGE_SETTING backk"},

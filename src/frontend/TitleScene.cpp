@@ -112,7 +112,7 @@ void TitleScene::addStartPrompt() {
 void TitleScene::addBalanceBar() {
     balanceBar = addChild(GoldGemFlag::create());
     balanceBar->keepClearOfCroppedEdge();
-    game().currentBalanceBar = balanceBar;
+    game().goldGemFlag = balanceBar;
 }
 
 void TitleScene::addLayout() {

@@ -23,7 +23,7 @@ TEST_F(DormantUiTest, EachSliderOfTheOptionsPopupSetsItsOwnSetting) {
     };
     playBareStage();
     pressAndSettle("pauseButton.png");
-    game().cachedPauseLayer->showOption();
+    game().pauseLayer->showOption();
     const std::vector<Vec2> shown = handles();
     drag(shown.at(0), {0, 0});
     drag(shown.at(1), {960, 0});
@@ -38,7 +38,7 @@ TEST_F(DormantUiTest, EachSliderOfTheOptionsPopupSetsItsOwnSetting) {
     press("OK");
     game().setMusicVolumn(1);
     game().setButtonSize(1);
-    game().cachedPauseLayer->showOption();
+    game().pauseLayer->showOption();
     const std::vector<Vec2> again = handles();
     EXPECT_EQ(again.at(0), moved.at(0));
     EXPECT_EQ(again.at(2), (Vec2{moved.at(1).x, moved.at(2).y}));

@@ -12,7 +12,7 @@ namespace quorvane {
 namespace {
 
 void refreshBalanceBar() {
-    if (GoldGemFlag* bar = game().currentBalanceBar) {
+    if (GoldGemFlag* bar = game().goldGemFlag) {
         bar->updateLabels();
     }
 }

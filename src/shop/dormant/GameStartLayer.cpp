@@ -33,7 +33,7 @@ GameStartLayer::GameStartLayer() {
 
     balanceBar = addChild(GoldGemFlag::create(), 1);
     balanceBar->placeButtons(60, 270);
-    game().currentBalanceBar = balanceBar;
+    game().goldGemFlag = balanceBar;
 
     updateItemCount();
     spinner = addChild(makeSandglass());

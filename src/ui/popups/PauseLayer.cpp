@@ -24,7 +24,7 @@ PauseLayer::PauseLayer() {
     addButton("resumeButton.png", 80, &PauseLayer::goBack);
     addButton("restartButton.png", -150, &PauseLayer::restart);
     addButton("goToStageSelectionButton.png", -250, &PauseLayer::toStages);
-    game().cachedPauseLayer = this;
+    game().pauseLayer = this;
 }
 
 std::shared_ptr<PauseLayer> PauseLayer::create() {
