@@ -210,6 +210,26 @@ TEST_F(Bosses, WhatABossLeftInFlightEndsWithoutIt) {
     }
 }
 
+TEST_F(Bosses, TheBeholdersLightAndBatsOutliveIt) {
+    for (const float seconds : {1.5f, 2.5f}) {
+        SCOPED_TRACE(seconds);
+        enter(beholder);
+        wait(seconds);
+        const bool beamWasOut = isBeamOut();
+        stage().removeEnemy(boss());
+        stage().boss = share(addDummy(EntityKind::Wolf, {})); // Frees the real one.
+        wait(3);
+        EXPECT_EQ(countOf("bigLaserBall.png"), 1) << "only the charge ball stays";
+        EXPECT_EQ(isBeamOut(), beamWasOut);
+    }
+    enter(beholder);
+    stepUntil([] { return stage().flyers.size() == 2; }, 1200);
+    stage().removeEnemy(boss());
+    stage().boss = share(addDummy(EntityKind::Wolf, {}));
+    wait(3);
+    EXPECT_EQ(stage().flyers.size(), 2) << "the wave stopped with its summoner";
+}
+
 TEST_F(Bosses, TheStepsThatNothingCallsStillWork) {
     enter(beholder);
     addShot({}, 1);
