@@ -107,7 +107,9 @@ void AchievementManager::addRow(AchievementInfo& info, Vec2 middle) {
 void AchievementManager::addArrows(Size panel) {
     const auto up = makeScrollArrow(ArrowDirection::Up, [this](Node&) { onScrollUp(); });
     const auto down = makeScrollArrow(ArrowDirection::Down, [this](Node&) { onScrollDown(); });
-    const float besidePanel = (panel.width + up->size().width) / 2;
+    // Where the window has no room beside the panel, the arrows stand on its rim rather than past the edge.
+    const float arrowWidth = up->size().width;
+    const float besidePanel = std::min(panel.width + arrowWidth, winSize.width - arrowWidth) / 2;
     up->setPosition(winSize.centre() + Vec2{besidePanel, panel.height / 3});
     down->setPosition(winSize.centre() + Vec2{besidePanel, (down->size().height - panel.height) / 2});
     addChild(Menu::create({up, down}), controlsZ);

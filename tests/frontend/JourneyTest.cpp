@@ -1,6 +1,9 @@
 #include "frontend/FrontendTest.h"
 
 #include "engine/scene/Input.h"
+#include "frontend/Unlocking.h"
+
+#include <functional>
 
 namespace quorvane {
 namespace {
@@ -86,6 +89,45 @@ TEST_F(Journey, TheThemeListShowsWhatWasOpenedWhileItLayBeneath) {
     ASSERT_EQ(choose("goToStageSelectionButtonEn.png"), onThemeList);
     EXPECT_EQ(countOf("themeStarBoard.png"), 2);
     EXPECT_EQ(countOf("lock.png"), 5);
+}
+
+TEST_F(Journey, EveryWayFromAStageToTheThemeListShowsTheNewProgress) {
+    struct Exit {
+        const char* name;
+        int stage;
+        std::function<void()> leave;
+    };
+    const std::vector<Exit> exits{
+        {"pause", 4,
+         [this] {
+             saved::recordStageCleared(0, 8);
+             choose("pauseButton.png");
+             choose("goToStageSelectionButtonEn.png");
+         }},
+        {"game over", 4,
+         [this] {
+             saved::recordStageCleared(0, 8);
+             loseStage();
+             choose("goToStageSelectionButtonEn.png");
+         }},
+        {"the HELL stage cleared", hellStage,
+         [this] {
+             clearStage(3);
+             choose("nextStageButtonEn.png");
+         }},
+    };
+    for (const Exit& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        restart();
+        store().setBool(saved::starterPackPurchased, true);
+        saved::recordStageCleared(0, 7);
+        play(bareStage, 0, exit.stage);
+        settle();
+        exit.leave();
+        ASSERT_EQ(settle(), onThemeList);
+        EXPECT_EQ(countOf("themeStarBoard.png"), 2);
+        EXPECT_EQ(countOf("lock.png"), 5);
+    }
 }
 
 TEST_F(Journey, TheTitleStartsAgainAfterALostStage) {

@@ -114,6 +114,50 @@ TEST_F(Title, EachMarketHasItsOwnButtons) {
     }
 }
 
+TEST_F(Title, TheListsOfEachMarketHaveTheirOwnControls) {
+    struct Case {
+        MarketId market;
+        int arrows;
+        bool gamesButton;
+    };
+    const std::vector<Case> cases{
+        {MarketId::GooglePlayFree, 0, true}, {MarketId::GooglePlayPaid, 0, false}, {MarketId::Daduzi, 2, true},
+        {MarketId::Ouya, 2, true},           {MarketId::AndroidTv, 2, true},
+    };
+    goToTitle();
+    // The arrows only keep count: a press leaves every picture where it was.
+    const auto pressingArrowsMovesNothing = [this](const char* watched) {
+        const Rect before = findOnScreen(watched)->box;
+        for (int presses = 0; presses < 3; ++presses) {
+            choose("scrollButton.png");
+        }
+        return findOnScreen(watched)->box == before;
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.market));
+        game().marketId = row.market;
+
+        ASSERT_EQ(tapAt(startBand), onThemeList);
+        EXPECT_EQ(countOf("scrollButton.png"), row.arrows);
+        if (row.arrows > 0) {
+            EXPECT_TRUE(pressingArrowsMovesNothing("themeButton0.png"));
+            EXPECT_EQ(place(), onThemeList);
+        }
+        ASSERT_EQ(back(), onTitle);
+
+        ASSERT_EQ(choose("mainAchievementButtonEn.png").page, PAGE_ACHIEVEMENT);
+        EXPECT_EQ(countOf("scrollButton.png"), row.arrows);
+        for (const Seen& arrow : visibleNodes()) {
+            EXPECT_TRUE(!arrow.isCalled("scrollButton.png") || arrow.shown == arrow.box) << "an arrow past the edge";
+        }
+        EXPECT_EQ(sees("games_controller.png"), row.gamesButton);
+        if (row.arrows > 0) {
+            EXPECT_TRUE(pressingArrowsMovesNothing("Beast Hunter"));
+        }
+        ASSERT_EQ(back(), onTitle);
+    }
+}
+
 TEST_F(Title, TheRabbitTurnsAtBothEdges) {
     goToTitle();
     float leftmost = windowSize().width;
