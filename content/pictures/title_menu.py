@@ -40,8 +40,9 @@ def shop_tile(words):
 
 def signpost():
     """The social button stands above the row, where the meadow is."""
-    board = compose(slab(56, 56, WOOD, 2), (icon("Globe", 2), 0, 2))
-    return compose(blank(72, 136), (slab(16, 40, WOOD, 2), 0, -48), (board, 0, -12))
+    board = compose(slab(64, 64, WOOD, 2), (showcase(48, 44, BLUE), 0, 4), (icon("Globe", 2), 0, 4),
+                    *sparkles((15, 17, 2)))
+    return compose(blank(72, 136), (slab(16, 40, WOOD, 2), 0, -48), (board, 0, -8))
 
 
 def halo(radius=84, count=6):
