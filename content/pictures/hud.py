@@ -62,7 +62,8 @@ def talk_panel():
 
 def pictures():
     yield from controls()
-    yield "blackSquare.png", Image.new("RGBA", (1, 1), (0, 0, 0, 170))
+    # Dark enough that clouds behind the HUD bar leave no ghosts, light enough to dim under a popup.
+    yield "blackSquare.png", Image.new("RGBA", (1, 1), (0, 0, 0, 200))
     yield "fillRect.png", Image.new("RGBA", (18, 28), "white")
     # The shop stretches it behind everything as a cover; elsewhere it is an unseen touch area.
     yield "12se.png", Image.new("RGBA", (100, 70), mix("k", "K", 0.6))

@@ -3,7 +3,7 @@ import math
 
 from PIL import Image, ImageOps
 
-from kit.canvas import blank, compose, icon, ink, mix, star, swapped, tiled
+from kit.canvas import bare_icon, blank, compose, icon, ink, mix, star, swapped, tiled
 from kit.captions import both, caption
 from kit.masonry import bricks
 from kit.painting import Painting
@@ -40,8 +40,9 @@ def shop_tile(words):
 
 def signpost():
     """The social button stands above the row, where the meadow is."""
-    board = compose(slab(56, 56, WOOD, 2), (icon("Globe", 2), 0, 2))
-    return compose(blank(72, 136), (slab(16, 40, WOOD, 2), 0, -48), (board, 0, -12))
+    board = compose(slab(64, 64, WOOD, 2), (showcase(48, 44, BLUE), 0, 4), (icon("Globe", 2), 0, 4),
+                    *sparkles((15, 17, 2)))
+    return compose(blank(72, 136), (slab(16, 40, WOOD, 2), 0, -48), (board, 0, -8))
 
 
 def halo(radius=84, count=6):
@@ -69,7 +70,10 @@ def chained_board():
     link = icon("Ring")
     crossed = ((link, 24 * step, 44 + 16 * step * slope) for slope in (-1, 1) for step in range(-11, 12))
     veil = compose(Image.new("RGBA", (488, 304), ink("k", 140)), *crossed)
-    return compose(blank(488, 392), (veil, 0, -44), (disc(176, SLATE), 0, -4))
+    # The padlock hangs on a riveted iron boss with a gilt rim, where the chains cross.
+    angles = (turn * math.pi / 4 for turn in range(8))
+    rivets = ((bare_icon("Rivet", 4), round(62 * math.cos(angle)), round(62 * math.sin(angle)) - 4) for angle in angles)
+    return compose(blank(488, 392), (veil, 0, -44), (disc(176, YELLOW), 0, -4), (disc(156, SLATE), 0, -4), *rivets)
 
 
 def star_board():

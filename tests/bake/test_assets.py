@@ -78,6 +78,7 @@ class AssetsTest(unittest.TestCase):
         cls.files = {name for path in ASSETS.glob("*/*") for name in (path.name, f"{path.parent.name}/{path.name}")}
         cls.frames = {name for path in ASSETS.glob("res/*.plist") for name in listing(path).get("frames", ())}
         cls.animations = listing(ASSETS / "res/animations.plist")["animations"]
+        cls.animated = {frame for animation in cls.animations.values() for frame in animation["frames"]}
         cls.pictures = list(baked_pictures(ASSETS / "res"))
         cls.asked = file_names(CODE) | english_pictures() | layout_files()
 
@@ -88,15 +89,15 @@ class AssetsTest(unittest.TestCase):
         for kind, asked, baked in (("anything", self.asked, self.files | self.frames),
                                    ("frames", as_frames, self.frames),
                                    ("files", as_files | english_pictures() | layout_files(), self.files),
-                                   ("animations", animation_names(), set(self.animations))):
+                                   ("animations", animation_names(), set(self.animations)),
+                                   ("animation frames", self.animated, self.frames)):
             with self.subTest(kind):
                 self.assertEqual(sorted(asked - baked), [])
 
     def test_nothing_is_baked_that_is_never_asked_for(self):
         """This also shows up a name that the reading of the code above has missed."""
-        animated = {frame for animation in self.animations.values() for frame in animation["frames"]}
         baked = {name for name, _ in self.pictures} | {path.name for path in ASSETS.glob("sounds/*")}
-        self.assertEqual(sorted(baked - animated - {Path(name).name for name in self.asked}), [])
+        self.assertEqual(sorted(baked - self.animated - {Path(name).name for name in self.asked}), [])
         self.assertEqual(sorted(set(self.animations) - animation_names()), [])
 
     def test_different_things_have_different_pictures(self):
