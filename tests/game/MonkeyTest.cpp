@@ -112,8 +112,12 @@ TEST_P(Monkeys, BreakNothingAndSeeEveryScreen) {
         playRound(seed);
     }
     EXPECT_THAT(reached, testing::IsSupersetOf(GetParam().mustSee));
-    std::cout << formatText("measured: %d frames over %d seeds saw %zu screens\n", monkeyFrames, seed - usual.front(),
-                            reached.size());
+    std::string names;
+    for (const Screen screen : reached) {
+        names += std::string(names.empty() ? "" : ", ") + nameOf(screen);
+    }
+    std::cout << formatText("measured: %d frames over %d seeds saw %zu screens: %s\n", monkeyFrames,
+                            seed - usual.front(), reached.size(), names.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Abuse, Monkeys, testing::ValuesIn(outings), [](const auto& info) { return info.param.name; });
