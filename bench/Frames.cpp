@@ -197,22 +197,29 @@ void quietFrames(benchmark::State& state) {
     report("heap allocations in a quiet frame, most", static_cast<double>(most), 0, "");
 }
 
-/// Reading the picture back makes the driver finish it, and adds a cost that the game does not have.
+/// Each frame is drawn and shown as in the window. The driver may still be drawing when it returns, so the last frame
+/// of each second is also read back, which waits for all of them: the figure is a second's mean frame.
 void drawnAt720p(benchmark::State& state) {
-    std::vector<double> times;
+    std::vector<double> seconds;
     for ([[maybe_unused]] auto iteration : state) {
+        std::size_t frame = 0;
+        double second = 0;
         replay(2, 9, [&](Driver& driver) {
-            times.push_back(millisecondsOf([&] {
+            second += millisecondsOf([&] {
                 driver.step();
-                if (times.size() < 10 * framesInASecond) {
-                    runtime().draw();
+                runtime().draw();
+                if (++frame % framesInASecond == 0) {
                     runtime().display().capture();
                 }
-            }));
+                runtime().display().present();
+            });
+            if (frame % framesInASecond == 0) {
+                seconds.push_back(std::exchange(second, 0) / framesInASecond);
+            }
         });
     }
-    report("a frame drawn at 1280x720 and read back, busiest second", busiestSecond(times), 1000.0 / framesInASecond,
-           "ms");
+    report("a frame drawn and shown at 1280x720, slowest second (2-9)", std::ranges::max(seconds),
+           1000.0 / framesInASecond, "ms");
 }
 
 BENCHMARK(everyRecordedRun)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,16 @@ int fromEnvironment(const char* name) {
     return value ? std::stoi(value) : 1;
 }
 
+/// The longest text on it.
+std::string wordsOf(Node& box) {
+    std::string words;
+    for (const Seen& seen : visibleNodesOf(box)) {
+        words =
+            std::max(words, seen.text, [](const auto& one, const auto& other) { return one.size() < other.size(); });
+    }
+    return words;
+}
+
 bool isTitle(Screen screen) {
     return screen == Screen::Title || screen == Screen::SecondTitle;
 }
@@ -80,14 +90,17 @@ bool pageFitsScreen() {
     return scenes().isChanging() || !pages.contains(screen) || pages.at(screen) == game().getPage();
 }
 
-void fillProgress(Store& values) {
+void fillProgress(Store& values, int cleared, int stars) {
     for (int theme = 0; theme < themeCount; ++theme) {
-        values.setInt(saved::lastClearedKey(theme), stagesPerTheme - 1);
-        for (int stage = 0; stage < stagesPerTheme; ++stage) {
-            values.setInt(saved::bestStarsKey(theme, stage), starsPerStage);
+        values.setInt(saved::lastClearedKey(theme), cleared - 1);
+        for (int stage = 0; stage < cleared; ++stage) {
+            values.setInt(saved::bestStarsKey(theme, stage), stars);
         }
     }
-    values.setInt(saved::totalStars, themeCount * stagesPerTheme * starsPerStage);
+    values.setInt(saved::totalStars, themeCount * cleared * stars);
+}
+
+void fillAchievements(Store& values) {
     values.setInt(saved::clearCount, 1);
     for (const Achievement& earned : achievementTable) {
         values.setInt(earned.key, earned.target);
@@ -102,8 +115,12 @@ void fill(Store& values, Save save) {
         values.setInt(saved::coins, save == Save::Rich ? -200'000 : -2500);
         values.setInt(saved::gems, save == Save::Rich ? -1000 : -3);
     }
+    if (save == Save::Halfway) {
+        fillProgress(values, stagesPerTheme - 1, starsPerStage - 1);
+    }
     if (save == Save::Finished) {
-        fillProgress(values);
+        fillProgress(values, stagesPerTheme, starsPerStage);
+        fillAchievements(values);
     }
 }
 
@@ -177,6 +194,9 @@ void AbuseTest::leave(Screen screen, bool byBackKey) {
 Screen AbuseTest::noteScreen() {
     constexpr std::size_t longestTrail = 12;
     const Screen screen = front().screen;
+    if (screen == Screen::Notice && front().layer) {
+        notices.insert(wordsOf(*front().layer));
+    }
     const std::string place = formatText("%s, page %d", nameOf(screen), static_cast<int>(game().getPage()));
     if (trail.empty() || trail.back() != place) {
         trail.push_back(place);

@@ -8,7 +8,8 @@
 
 namespace quorvane {
 
-enum class Save { Fresh, Rich, Finished };
+/// Halfway: every theme's first nine stages cleared, but with too few stars for its tenth.
+enum class Save { Fresh, Halfway, Rich, Finished };
 
 /// Writes that player's values into a store.
 void fill(Store& values, Save save);
@@ -27,6 +28,8 @@ protected:
     void expectAWayHome(bool byBackKey);
 
     std::set<Screen> reached;
+    /// The words of every notice, as shown.
+    std::set<std::string> notices;
     int monkeyFrames = 0;
 
 private:

@@ -31,6 +31,8 @@ struct Outing {
     Save save;
     Start start;
     std::vector<Screen> mustSee;
+    /// A part of the words of a notice that it must see.
+    std::string mustRead;
 };
 
 void PrintTo(const Outing& outing, std::ostream* out) {
@@ -39,13 +41,15 @@ void PrintTo(const Outing& outing, std::ostream* out) {
 
 // Between them they name every screen.
 const std::vector<Outing> outings{
-    {"Fresh", Save::Fresh, Start::Launch, {Logo, Title, QuitBox, Settings, ThemeList, StageList, Notice, Opening}},
-    {"Rich", Save::Rich, Start::Launch, {StarterOffer, Shop, CoinShop, GemStore}},
-    {"Finished", Save::Finished, Start::Launch, {Achievements, RewardBox}},
-    {"AnyStage", Save::Finished, Start::StageStart, {Stage, Pause, Continue, GameOver}},
-    {"BossFight", Save::Rich, Start::BossFight, {BossStage}},
-    {"Door", Save::Finished, Start::Door, {StageClear, ReviewBox}},
-    {"LastDoor", Save::Finished, Start::LastDoor, {Ending, Credits, SecondTitle}},
+    {"Fresh", Save::Fresh, Start::Launch, {Logo, Title, QuitBox, Settings, ThemeList, StageList, Notice, Opening}, ""},
+    // The refusal at a land's tenth stage names HELL in each of its wordings.
+    {"Halfway", Save::Halfway, Start::Launch, {StageList, Notice}, "HELL"},
+    {"Rich", Save::Rich, Start::Launch, {StarterOffer, Shop, CoinShop, GemStore}, ""},
+    {"Finished", Save::Finished, Start::Launch, {Achievements, RewardBox}, ""},
+    {"AnyStage", Save::Finished, Start::StageStart, {Stage, Pause, Continue, GameOver}, ""},
+    {"BossFight", Save::Rich, Start::BossFight, {BossStage}, ""},
+    {"Door", Save::Finished, Start::Door, {StageClear, ReviewBox}, ""},
+    {"LastDoor", Save::Finished, Start::LastDoor, {Ending, Credits, SecondTitle}, ""},
 };
 
 class Monkeys : public AbuseTest, public testing::WithParamInterface<Outing> {
@@ -66,7 +70,15 @@ protected:
     }
 
     bool hasSeenAll() const {
-        return std::ranges::all_of(GetParam().mustSee, [this](Screen screen) { return reached.contains(screen); });
+        return std::ranges::all_of(GetParam().mustSee, [this](Screen screen) { return reached.contains(screen); }) &&
+               hasRead();
+    }
+
+    bool hasRead() const {
+        const std::string& part = GetParam().mustRead;
+        return part.empty() || std::ranges::any_of(notices, [&part](const std::string& words) {
+                   return words.find(part) != std::string::npos;
+               });
     }
 
 private:
@@ -112,8 +124,13 @@ TEST_P(Monkeys, BreakNothingAndSeeEveryScreen) {
         playRound(seed);
     }
     EXPECT_THAT(reached, testing::IsSupersetOf(GetParam().mustSee));
-    std::cout << formatText("measured: %d frames over %d seeds saw %zu screens\n", monkeyFrames, seed - usual.front(),
-                            reached.size());
+    EXPECT_TRUE(hasRead()) << "no notice said " << GetParam().mustRead << ", only " << testing::PrintToString(notices);
+    std::string names;
+    for (const Screen screen : reached) {
+        names += std::string(names.empty() ? "" : ", ") + nameOf(screen);
+    }
+    std::cout << formatText("measured: %d frames over %d seeds saw %zu screens: %s\n", monkeyFrames,
+                            seed - usual.front(), reached.size(), names.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Abuse, Monkeys, testing::ValuesIn(outings), [](const auto& info) { return info.param.name; });

@@ -52,15 +52,24 @@ protected:
     }
 
     void upgradeGun(int power) {
+        ASSERT_NO_FATAL_FAILURE(goToShop());
+        tapInShop(WeaponKind::Gun, "btnPower");
+        ASSERT_EQ(game().getPowerLevel(WeaponKind::Gun), power) << "with " << game().getCoin() << " coins";
+        ASSERT_EQ(back(), onTitle);
+    }
+
+    void goToShop() {
         while (game().getPage() != PAGE_TITLE) {
             const Place before = place();
             ASSERT_NE(back(), before);
         }
         ASSERT_EQ(choose("mainShopButtonEn.png").page, PAGE_SHOP);
-        const Node& button = *scenes().running()->find("pnlWeapon_0")->find("btnPower");
-        tapAt(button.toScreen()(button.size().centre()));
-        ASSERT_EQ(game().getPowerLevel(WeaponKind::Gun), power) << "with " << game().getCoin() << " coins";
-        ASSERT_EQ(back(), onTitle);
+    }
+
+    void tapInShop(WeaponKind weapon, const char* button) {
+        const std::string panel = formatText("pnlWeapon_%d", static_cast<int>(weapon));
+        const Node& shown = *scenes().running()->find(panel)->find(button);
+        tapAt(shown.toScreen()(shown.size().centre()));
     }
 
     void goToStageList(int theme) {
@@ -121,6 +130,14 @@ TEST_F(Playthrough, FromAnEmptySaveThroughAllSeventyStagesToTheCredits) {
     ASSERT_EQ(settle().page, PAGE_STARTER);
     ASSERT_EQ(back().page, PAGE_TITLE);
     EXPECT_EQ(tapAt(startBand).page, PAGE_THEMES);
+
+    // What the stages left over buys a second weapon.
+    const int earned = game().getCoin();
+    ASSERT_FALSE(game().getWeaponUnlocked(WeaponKind::DoubleGun));
+    ASSERT_NO_FATAL_FAILURE(goToShop());
+    tapInShop(WeaponKind::DoubleGun, "btnUnlock");
+    EXPECT_TRUE(game().getWeaponUnlocked(WeaponKind::DoubleGun)) << "with " << earned << " coins";
+    EXPECT_LT(game().getCoin(), earned);
 
     const int coins = game().getCoin();
     std::printf("Finished with %d coins and %d gems.\n", coins, game().getGem());
