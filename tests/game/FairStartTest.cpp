@@ -5,6 +5,7 @@ namespace quorvane {
 namespace {
 
 constexpr int firstTwoSeconds = 120;
+constexpr int themeCount = 7;
 
 struct Way {
     const char* name;
@@ -16,14 +17,25 @@ struct Way {
 constexpr Way ways[] = {
     {"walking", -1}, {"holding jump", 0}, {"tapping jump every 10 frames", 10}, {"tapping jump every 24 frames", 24}};
 
+/// Every stage but the beholder's and Hoplin's: they start at random points of their arenas, so one seed proves
+/// nothing.
+std::vector<std::tuple<int, int>> stagesWithAFixedStart() {
+    std::vector<std::tuple<int, int>> stages;
+    for (int theme = 1; theme <= themeCount; ++theme) {
+        for (int number = 1; number <= stagesPerTheme; ++number) {
+            if (number != 9 || (theme != 4 && theme != 6)) {
+                stages.emplace_back(theme, number);
+            }
+        }
+    }
+    return stages;
+}
+
 class FairStarts : public GameTest, public testing::WithParamInterface<std::tuple<int, int>> {};
 
 // A player who sets off at once, either way, must have had two seconds to look before anything hurts him.
 TEST_P(FairStarts, NothingHurtsInTheFirstTwoSeconds) {
     const auto [theme, number] = GetParam();
-    if (number == 9 && (theme == 4 || theme == 6)) {
-        GTEST_SKIP() << "the beholder and Hoplin start at random points of their arenas, so one seed proves nothing";
-    }
     for (const std::string direction : {"left", "right"}) {
         for (const Way& way : ways) {
             SCOPED_TRACE("holding " + direction + ", " + way.name);
@@ -51,10 +63,9 @@ TEST_P(FairStarts, NothingHurtsInTheFirstTwoSeconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stage, FairStarts, testing::Combine(testing::Range(1, 8), testing::Range(1, 11)),
-                         [](const auto& info) {
-                             return formatText("%d_%d", std::get<0>(info.param), std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Stage, FairStarts, testing::ValuesIn(stagesWithAFixedStart()), [](const auto& info) {
+    return formatText("%d_%d", std::get<0>(info.param), std::get<1>(info.param));
+});
 
 } // namespace
 } // namespace quorvane
