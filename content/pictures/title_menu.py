@@ -88,11 +88,12 @@ def open_stage():
 
 
 def locked_stage():
-    """Walled up. The lock is small enough to lie between a hard stage's name and its star count."""
+    """Walled up. The lock is small enough, and hangs low enough, to lie between a hard stage's name (30 above the
+    middle) and its star count (35 below), with room on either side."""
     wall = Painting(28, 28)
     bricks(wall, wall.all, ("D", "d", mix("K", "d", 0.3)), 10, 5)
     plate = compose(slab(*STAGE_PLATE, SLATE), (wall.picture(), 0, 4))
-    return compose(blank(*STAGE_BUTTON), (plate, 0, 0), (chain(120, 2), 0, -4), (icon("Lock", 3), 0, 1))
+    return compose(blank(*STAGE_BUTTON), (plate, 0, 0), (chain(120, 2), 0, -4), (icon("Lock", 2), 0, -4))
 
 
 def title_pictures():

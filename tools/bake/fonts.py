@@ -1,9 +1,10 @@
 """The fonts: three made from the pixel alphabet, and two Noto faces cut down to the characters the game shows."""
+import functools
 import hashlib
 import io
 from pathlib import Path
 
-from PIL import Image, ImageFilter, ImageOps
+from PIL import Image, ImageChops, ImageFilter, ImageOps
 
 from . import alphabet, palette
 from .jobs import Job
@@ -21,6 +22,7 @@ UNITS_PER_PIXEL = 100
 PIXELS_PER_EM = 11
 HEADROOM = 2
 DAMAGE_CHARACTERS = "0123456789+- "
+OUTLINE = 1
 
 
 def file_bytes(font):
@@ -74,9 +76,15 @@ def vector_font(family):
     return file_bytes(builder.font)
 
 
-def plain_glyph(mask):
-    image = Image.new("RGBA", mask.size, (255, 255, 255, 0))
-    image.putalpha(mask)
+def outlined_glyph(mask):
+    """White on a one-pixel dark rim, so that it reads on clouds as well as on night skies."""
+    mask = ImageOps.expand(mask, OUTLINE)
+    image = Image.new("RGBA", mask.size)
+    # A cross rather than a square keeps the corners open, so the letters do not merge into a slab.
+    shifted = [ImageChops.offset(mask, dx, dy) for dx, dy in ((OUTLINE, 0), (-OUTLINE, 0), (0, OUTLINE), (0, -OUTLINE))]
+    rim = functools.reduce(ImageChops.lighter, shifted)
+    image.paste(palette.colours()["k"], mask=rim)
+    image.paste((255, 255, 255, 255), mask=mask)
     return image
 
 
@@ -91,19 +99,21 @@ def damage_glyph(mask):
     return image
 
 
-def bitmap_font(name, images, overlap):
-    """A BMFont listing and its page. Each glyph advances by its width less `overlap`."""
+def bitmap_font(name, images, overlap, rim=0):
+    """A BMFont listing and its page. Each glyph advances by its width less `overlap`.
+
+    A `rim` of pixels round each glyph spills out of the letter's box, so that it leaves the text's size alone."""
     height = max(image.height for image in images.values())
     page = Image.new("RGBA", (sum(image.width + 2 for image in images.values()), height + 2))
     lines, x = [], 1
     for character, image in sorted(images.items()):
         page.paste(image, (x, 1))
         lines.append(f"char id={ord(character)} x={x} y=1 width={image.width} height={height} "
-                     f"xoffset=0 yoffset=1 xadvance={image.width - overlap} page=0 chnl=15")
+                     f"xoffset={-rim} yoffset={1 - rim} xadvance={image.width - 2 * rim - overlap} page=0 chnl=15")
         x += image.width + 2
     header = [
-        f'info face="{name}" size={height} padding=0,0,0,0 spacing=1,1',
-        f"common lineHeight={height + 1} base={height - 1} scaleW={page.width} scaleH={page.height} pages=1 packed=0",
+        f'info face="{name}" size={height - 2 * rim} padding={rim},{rim},{rim},{rim} spacing=1,1',
+        f"common lineHeight={height - 2 * rim + 1} base={height - 2 * rim - 1} scaleW={page.width} scaleH={page.height} pages=1 packed=0",
         f'page id=0 file="{name}.png"',
         f"chars count={len(lines)}",
     ]
@@ -114,7 +124,8 @@ def bitmap_font(name, images, overlap):
 def make_pixel_fonts():
     glyphs = alphabet.glyphs()
     yield "fonts/BitDust Two.ttf", vector_font("Quorvane Pixel")
-    yield from bitmap_font("Quorvanic", {key: plain_glyph(mask) for key, mask in glyphs.items()}, -alphabet.GAP)
+    yield from bitmap_font("Quorvanic", {key: outlined_glyph(mask) for key, mask in glyphs.items()}, -alphabet.GAP,
+                           OUTLINE)
     yield from bitmap_font("DemageNumber", {key: damage_glyph(glyphs[key]) for key in DAMAGE_CHARACTERS}, 2)
 
 

@@ -85,15 +85,16 @@ def far():
 
 def near():
     canvas = Outdoors(NEAR, seed=9)
-    for x, top in ((330, 120), (600, 204), (846, 164)):
+    # The ridge rides high, so that the spires stand on a shore of some breadth rather than on a sliver.
+    for x, top in ((330, 140), (600, 212), (846, 180)):
         turret(canvas, x + 14, top - 44, 4, SPIRE)
         turret(canvas, x, top, 7, SPIRE)
         turret(canvas, x - 13, top - 66, 5, SPIRE)
-    for x, top in ((20, 76), (226, 66), (326, 72), (470, 62), (598, 84), (730, 68), (846, 78)):
+    for x, top in ((20, 108), (226, 98), (326, 104), (470, 94), (598, 116), (730, 100), (846, 110)):
         peak(canvas, x, top, 1.3, ("#a88ab4", "#8a76aa"))
-    canvas.haze("#b89cc4", 80, 26, 0.7)
-    cloud_bank(canvas, 26, ("#dcb0c4", "#b094c0"))
-    cloud_bank(canvas, 6, ("#b498c4", "#8c7cb4"))
+    canvas.haze("#b89cc4", 112, 40, 0.7)
+    cloud_bank(canvas, 40, ("#dcb0c4", "#b094c0"))
+    cloud_bank(canvas, 14, ("#b498c4", "#8c7cb4"))
     return canvas.picture(1)
 
 

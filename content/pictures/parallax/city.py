@@ -108,7 +108,8 @@ def far():
 
 def near():
     canvas = Outdoors(NEAR, seed=14)
-    for lowest, highest in ((54, 84), (18, 42)):
+    # Two rows of roofs tall enough to read as a street behind the stage, not a fringe along its floor.
+    for lowest, highest in ((84, 124), (34, 66)):
         for left in canvas.scatter(34, 58, start=-30):
             width, roof, tones = canvas.between(34, 46), canvas.between(lowest, highest), HOUSES[canvas.between(0, 2)]
             fitting = (water_tank, aerial, chimneys, cupola, chimneys)[canvas.between(0, 4)]
@@ -116,8 +117,8 @@ def near():
             storeys(canvas, left, width, roof, tones, (3, 4))
         if lowest > 50:
             canvas.wash("#dcd0d4", 0.22)
-            canvas.haze("#c8bcd0", 70, 24, 0.7)
-    canvas.haze("#646490", 40, -6, 0.75)
+            canvas.haze("#c8bcd0", 100, 34, 0.7)
+    canvas.haze("#646490", 56, -6, 0.75)
     return canvas.picture(1)
 
 

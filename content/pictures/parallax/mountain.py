@@ -44,13 +44,14 @@ def far():
 
 def near():
     canvas = Outdoors(NEAR, seed=8)
-    land = canvas.swell(58, 11, 300)
-    wood(canvas, land, (6, 13), (20, 38), ("#78b89c", "#60a294"), cover=-0.1)
+    # High enough that the firs fill the lower part of the view rather than edging it; the haze keeps them behind.
+    land = canvas.swell(78, 12, 300)
+    wood(canvas, land, (6, 13), (22, 40), ("#78b89c", "#60a294"), cover=-0.1)
     hill(canvas, land, ("#a2d49c", "#82bf98"))
-    for level, tones in ((30, ("#6aaa96", "#58988e")), (12, ("#58968c", "#488484")), (-6, ("#46807e", "#386e76"))):
-        canvas.haze("#9ccabe", level + 20, level, 0.45, steps=3)
-        slope = canvas.swell(level, 5, 170)
-        wood(canvas, slope, (5, 10), (17, 27), tones)
+    for level, tones in ((56, ("#6aaa96", "#58988e")), (30, ("#58968c", "#488484")), (6, ("#46807e", "#386e76"))):
+        canvas.haze("#9ccabe", level + 24, level, 0.45, steps=3)
+        slope = canvas.swell(level, 7, 170)
+        wood(canvas, slope, (5, 10), (22, 34), tones)
         canvas.fill(canvas.y < slope, tones[1])
     return canvas.picture(1)
 
